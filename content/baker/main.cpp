@@ -1,0 +1,46 @@
+#include <chrono>
+
+#include <fmt/format.h>
+
+#include "content/common/Bake.h"
+
+namespace fs = std::filesystem;
+using namespace Content;
+
+namespace {
+
+void CopyHandWrittenAssets(Bake& bake) {
+    const fs::path folder = bake.Project() / "assets";
+    if (!fs::exists(folder)) return;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            bake.Write(entry.path().lexically_relative(folder).generic_string(), ReadFile(entry.path()));
+}
+
+struct Step {
+    const char* name;
+    void (*run)(Bake&);
+};
+
+// In order: a step may use what the steps above it wrote.
+constexpr Step kSteps[] = {
+    {"files", CopyHandWrittenAssets},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc != 3) throw BakeError("usage: railway-baker PROJECT_FOLDER OUTPUT_FOLDER");
+    Bake bake(argv[1], argv[2]);
+    fs::create_directories(bake.Output());
+    for (const Step& step : kSteps) {
+        const auto start = std::chrono::steady_clock::now();
+        step.run(bake);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (took.count() > 1) fmt::print("{}: {:.1f} s\n", step.name, took.count());
+    }
+    bake.RemoveStaleAssets();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "railway-baker: {}\n", error.what());
+    return 1;
+}
