@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/common/Bake.h"
+#include "content/sprites/Sprites.h"
 
 namespace fs = std::filesystem;
 using namespace Content;
@@ -25,6 +26,7 @@ struct Step {
 // In order: a step may use what the steps above it wrote.
 constexpr Step kSteps[] = {
     {"files", CopyHandWrittenAssets},
+    {"sprites", BakeSprites},
 };
 
 }  // namespace
