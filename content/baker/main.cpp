@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/common/Bake.h"
+#include "content/kit/ContactSheets.h"
 #include "content/sprites/Sprites.h"
 
 namespace fs = std::filesystem;
@@ -32,7 +33,13 @@ constexpr Step kSteps[] = {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 3) throw BakeError("usage: railway-baker PROJECT_FOLDER OUTPUT_FOLDER");
+    if ((argc == 4 || argc == 5) && argv[1] == std::string_view("--sheets")) {
+        WriteContactSheets(argv[2], argv[3], argc == 5 ? argv[4] : "");
+        return 0;
+    }
+    if (argc != 3)
+        throw BakeError(
+            "usage: railway-baker PROJECT_FOLDER ASSET_FOLDER | --sheets ASSET_FOLDER SHEET_FOLDER [REGEX]");
     Bake bake(argv[1], argv[2]);
     fs::create_directories(bake.Output());
     for (const Step& step : kSteps) {

@@ -47,7 +47,8 @@ public:
         const Node& source = model.nodes[index];
         tinygltf::Node node;
         node.name = name;
-        if (!source.layer.empty()) node.extras = tinygltf::Value(tinygltf::Value::Object{{"layer", tinygltf::Value(source.layer)}});
+        if (!source.layer.empty())
+            node.extras = tinygltf::Value(tinygltf::Value::Object{{"layer", tinygltf::Value(source.layer)}});
         if (source.parent >= 0) {
             const Matrix local = kMirrorX * glm::inverse(model.nodes[source.parent].frame) * source.frame * kMirrorX;
             const Quaternion turn = glm::normalize(glm::quat_cast(local));
@@ -67,7 +68,8 @@ public:
     std::string Bytes() {
         if (file.meshes.empty()) file.buffers.clear();
         std::ostringstream stream;
-        if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&file, stream, false, true)) throw BakeError("cannot encode glTF");
+        if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&file, stream, false, true))
+            throw BakeError("cannot encode glTF");
         return std::move(stream).str();
     }
 
@@ -76,7 +78,8 @@ private:
         std::vector<PackedVertex> packed;
         for (const Vertex& corner : corners) packed.push_back(Pack(corner));
         std::vector<unsigned> indices(packed.size());
-        std::vector<PackedVertex> vertices(meshopt_generateVertexRemap(indices.data(), nullptr, packed.size(), packed.data(), packed.size(), sizeof(PackedVertex)));
+        std::vector<PackedVertex> vertices(meshopt_generateVertexRemap(
+            indices.data(), nullptr, packed.size(), packed.data(), packed.size(), sizeof(PackedVertex)));
         meshopt_remapVertexBuffer(vertices.data(), packed.data(), packed.size(), sizeof(PackedVertex), indices.data());
 
         tinygltf::Primitive primitive;
@@ -137,32 +140,39 @@ Vector4 Element(const tinygltf::Model& file, int accessorIndex, std::size_t inde
     const tinygltf::Accessor& accessor = file.accessors.at(accessorIndex);
     const tinygltf::BufferView& view = file.bufferViews.at(accessor.bufferView);
     const unsigned char* element =
-        &file.buffers.at(view.buffer).data.at(view.byteOffset + accessor.byteOffset + index * accessor.ByteStride(view));
+        &file.buffers.at(view.buffer)
+             .data.at(view.byteOffset + accessor.byteOffset + index * accessor.ByteStride(view));
     const auto read = accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT            ? Component<float>
                       : accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE  ? Component<std::uint8_t>
                       : accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ? Component<std::uint16_t>
                                                                                          : Component<std::uint32_t>;
     Vector4 value(1);
-    for (int i = 0; i < tinygltf::GetNumComponentsInType(accessor.type); ++i) value[i] = read(element, i, accessor.normalized);
+    for (int i = 0; i < tinygltf::GetNumComponentsInType(accessor.type); ++i)
+        value[i] = read(element, i, accessor.normalized);
     return value;
 }
 
 Piece DecodePrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primitive) {
     Piece piece;
     for (std::size_t i = 0; i < file.accessors.at(primitive.indices).count; ++i) {
-        const auto attribute = [&, index = ToInt(Element(file, primitive.indices, i).x)](const char* name, float absent) {
+        const auto attribute = [&, index = ToInt(Element(file, primitive.indices, i).x)](const char* name,
+                                                                                         float absent) {
             const auto found = primitive.attributes.find(name);
             return found == primitive.attributes.end() ? Vector4(absent) : Element(file, found->second, index);
         };
         const Vector4 color = attribute("COLOR_0", 1);
-        piece.corners.push_back({attribute("POSITION", 0), attribute("NORMAL", 1), {color.r, color.g, color.b, color.a}, attribute("_GLOW", 0).x});
+        piece.corners.push_back({attribute("POSITION", 0),
+                                 attribute("NORMAL", 1),
+                                 {color.r, color.g, color.b, color.a},
+                                 attribute("_GLOW", 0).x});
     }
     return piece;
 }
 
 void DecodeNode(const tinygltf::Model& file, const tinygltf::Node& node, Matrix frame, Model& model) {
     if (!node.translation.empty()) frame = glm::translate(frame, Vector3(glm::make_vec3(node.translation.data())));
-    if (const auto& r = node.rotation; !r.empty()) frame *= glm::mat4_cast(Quaternion(glm::dquat(r[3], r[0], r[1], r[2])));
+    if (const auto& r = node.rotation; !r.empty())
+        frame *= glm::mat4_cast(Quaternion(glm::dquat(r[3], r[0], r[1], r[2])));
     if (!node.scale.empty()) frame = glm::scale(frame, Vector3(glm::make_vec3(node.scale.data())));
     if (node.mesh >= 0) {
         for (const tinygltf::Primitive& primitive : file.meshes.at(node.mesh).primitives) {
@@ -184,7 +194,8 @@ std::string EncodeGlb(const Model& model, const std::string& name) {
 Model DecodeGlb(std::string_view bytes) {
     tinygltf::Model file;
     std::string error, warning;
-    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
+    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning,
+                                                   reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
         throw BakeError("cannot decode glTF: " + error);
     Model model;
     for (int root : file.scenes.at(0).nodes) DecodeNode(file, file.nodes.at(root), kMirrorX, model);

@@ -40,13 +40,15 @@ Outline Circle(float radius, int sides) {
 
 Outline Star(float radius, float innerRadius, int points) {
     Outline outline;
-    for (int i = 0; i < 2 * points; ++i) outline.push_back(Polar(i % 2 ? innerRadius : radius, 90 + 180.0f * i / points));
+    for (int i = 0; i < 2 * points; ++i)
+        outline.push_back(Polar(i % 2 ? innerRadius : radius, 90 + 180.0f * i / points));
     return outline;
 }
 
 Outline Arc(float radius, float fromDegrees, float toDegrees, int steps) {
     Outline points;
-    for (int i = 0; i <= steps; ++i) points.push_back(Polar(radius, fromDegrees + (toDegrees - fromDegrees) * i / steps));
+    for (int i = 0; i <= steps; ++i)
+        points.push_back(Polar(radius, fromDegrees + (toDegrees - fromDegrees) * i / steps));
     return points;
 }
 
@@ -93,7 +95,8 @@ Outline ConvexHull(Outline points) {
 
 float SignedArea(const Outline& outline) {
     float twice = 0;
-    for (std::size_t i = 2; i < outline.size(); ++i) twice += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
+    for (std::size_t i = 2; i < outline.size(); ++i)
+        twice += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
     return twice / 2;
 }
 

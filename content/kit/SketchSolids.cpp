@@ -70,7 +70,8 @@ private:
         const Vector3 own = FaceNormal(band, side);
         if (!smooth) return own;
         const Vector3 around = FaceNormal(band, side + nextSide), along = FaceNormal(band + nextBand, side);
-        const bool blendsAround = glm::dot(own, around) > kBlendsAround, blendsAlong = glm::dot(own, along) > kBlendsAlong;
+        const bool blendsAround = glm::dot(own, around) > kBlendsAround,
+                   blendsAlong = glm::dot(own, along) > kBlendsAlong;
         Vector3 sum = blendsAround ? own + around : own;
         if (blendsAlong) sum += blendsAround ? along + FaceNormal(band + nextBand, side + nextSide) : along;
         return glm::normalize(sum);
