@@ -1,0 +1,82 @@
+#include "engine/scene/Application.h"
+
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace Engine {
+namespace {
+
+Application* current = nullptr;
+
+}  // namespace
+
+Application::Application(ApplicationOptions startOptions) : options(std::move(startOptions)) {
+    if (current) throw std::logic_error("Another application is still running");
+    EndRun();  // Whatever was used between two runs.
+    Scene::DropMessages();
+
+    if (options.assetsFolder.empty())
+        options.assetsFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    Resources::SetFolder(options.assetsFolder);
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    if (options.simulatedStart) DeviceClock::Simulate(*options.simulatedStart);
+    current = this;
+}
+
+Application::~Application() {
+    Lifecycle& lifecycle = PerRun<Lifecycle>();
+    if (!failure) lifecycle.Quit();
+    lifecycle.DestroyEverything();
+    if (!failure) Protected(onSuspend);
+    EndRun();
+    current = nullptr;
+}
+
+Application& Application::Current() {
+    if (!current) throw std::logic_error("No application is running");
+    return *current;
+}
+
+void Application::Frame(double realSeconds, const Action& draw) {
+    if (failure) return;
+    Lifecycle& lifecycle = PerRun<Lifecycle>();
+    Scheduler& scheduler = PerRun<Scheduler>();
+
+    Time::BeginFrame(realSeconds);
+    DeviceClock::Advance(FromSeconds(realSeconds));
+    Scene::BeginFrame();
+    FrameLoop::Run(Phase::Input);
+    while (Time::NextFixedStep()) lifecycle.FixedUpdate();
+    lifecycle.Update();
+    scheduler.ResumeDue();
+    FrameLoop::Run(Phase::Tweens);
+    FrameLoop::Run(Phase::Animators);
+    lifecycle.LateUpdate();
+    scheduler.ResumeAtEndOfFrame();
+    FrameLoop::Run(Phase::EndOfFrame);
+    FrameLoop::Run(Phase::Layout);
+    if (draw && !failure) Protected(draw);
+    lifecycle.DestroyDoomed();
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused || failure) return;
+    PerRun<Lifecycle>().Pause(paused);
+    if (paused) Protected(onSuspend);
+}
+
+void Application::Fail(std::string reason) {
+    if (!failure) failure = std::move(reason);
+    Quit();
+}
+
+}  // namespace Engine

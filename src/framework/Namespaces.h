@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+
+// Each layer speaks the language of those beneath it without qualifying every name. This is the only place that says
+// so.
+namespace Engine {}
+
+namespace Orvane {
+using namespace Engine;
+using namespace std::chrono_literals;
+}  // namespace Orvane
+
+namespace Railway {
+using namespace Orvane;
+}
