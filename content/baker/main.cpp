@@ -5,6 +5,7 @@
 #include "content/common/Bake.h"
 #include "content/kit/ContactSheets.h"
 #include "content/sprites/Sprites.h"
+#include "content/station/SceneFile.h"
 
 namespace fs = std::filesystem;
 using namespace Content;
@@ -28,6 +29,7 @@ struct Step {
 constexpr Step kSteps[] = {
     {"files", CopyHandWrittenAssets},
     {"sprites", BakeSprites},
+    {"station scene", BakeStationScene},
 };
 
 }  // namespace

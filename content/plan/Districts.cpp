@@ -65,7 +65,7 @@ District Room(int id, DistrictType type, Rect floor, std::uint32_t accent) {
 District Entrance() {
     District d = Room(6001, DistrictType::StationEntrance, Span(18, 63.5f, kKerb, 2), 0xE8804F);
     d.hasWalls = false;
-    d.standing = {Span(25.2f, 26, -1.8f, -0.2f)};
+    d.standing = {Span(22.6f, 23.4f, -1.6f, -0.4f)};
     d.annexes = {Span(58, 63.5f, 2, 12.8f), Span(58, 86, 12.8f, 20.5f)};
     AddMainBody(d, StationEntranceMainBody, Start::Open);
     Add(d, DropoffLane, kFacingSouth, {{45, -7.6f, kGiven}, {26, -7.6f, 3}});

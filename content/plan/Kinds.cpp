@@ -185,6 +185,7 @@ Kind Platform() {
         kind.points.push_back({{x, -kRailTop, edge - 1.3f}, 0, {5, 1.1f}});
         kind.doors.push_back({{x, -kRailTop, edge - 0.35f}, 180});
     }
+    for (float x : kPlatformBenchesX) kind.cuts.push_back(Around({x, kind.footprint.min.y + 0.75f}, {3.2f, 0.7f}));
     return kind;
 }
 

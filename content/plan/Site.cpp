@@ -95,8 +95,8 @@ Road RewardBusRoad() {
 }
 
 std::vector<Route> Routes() {
-    const Rect downFromForecourt = Around(kForecourtSubway.Center() - Vector2(1, 0), {0.4f, 1});
-    const Rect downFromConcourse = Around(kConcourseSubway.Center() + Vector2(1, 0), {0.4f, 1});
+    const Rect downFromForecourt = Around(kForecourtSubway.Center() - Vector2(1.8f, 0), {0.4f, 1});
+    const Rect downFromConcourse = Around(kConcourseSubway.Center() + Vector2(1.8f, 0), {0.4f, 1});
     const Rect forecourt = Span(29, 32, -5, 0);
     const Rect concourse = Span(35, 38, 52, 55);
     const Rect westPavement = Around({kRoadWestEnd, kKerb + 1.5f}, {1, 1.5f});
@@ -105,7 +105,7 @@ std::vector<Route> Routes() {
         {RouteType::Hall, {concourse, downFromConcourse}},
         {RouteType::Platform, {concourse, downFromConcourse}},
         {RouteType::Wander, {downFromForecourt, forecourt, Span(14, 18, -10.3f, -9), westPavement}},
-        {RouteType::Wander, {westPavement, Span(14, 18, -10.3f, -9), Span(50, 56, -5, -3), downFromForecourt}},
+        {RouteType::Wander, {westPavement, Span(14, 18, -10.3f, -9), Span(48, 54, -5, -3), downFromForecourt}},
     };
 }
 
