@@ -18,7 +18,7 @@ double Number(float value) {
 }
 
 Json Vector(Vector3 vector) {
-    return {{"x", Number(vector.x)}, {"y", Number(vector.y)}, {"z", Number(vector.z)}};
+    return {Number(vector.x), Number(vector.y), Number(vector.z)};
 }
 
 Json Marker(const Spot& spot) {
