@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/render/Model.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +30,7 @@ Application::Application(ApplicationOptions startOptions) : options(std::move(st
     Resources::SetFolder(options.assetsFolder);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.simulatedStart) DeviceClock::Simulate(*options.simulatedStart);
+    Template::AddSource(Model::BuilderFor);
     current = this;
 }
 

@@ -1,0 +1,34 @@
+// All light is worked out per vertex, so a pixel costs next to nothing even without a graphics card.
+#ifdef VERTEX
+uniform float _NightRatio;      // 0 by day, 1 at night.
+uniform vec4 _NightColor;       // The colour of the daylight: white at noon, blue at night.
+uniform sampler2D _MaskMap;     // Red marks the ground that stays lit at night; it is centred on the origin, +z up.
+uniform float _MaskHalfLength;
+
+const vec3 kToSun = normalize(vec3(0.22, 0.82, -0.52));
+const vec3 kSun = vec3(0.42, 0.375, 0.27);
+const vec3 kSky = vec3(0.68, 0.72, 0.80);
+const vec3 kBounce = vec3(0.74, 0.73, 0.78);
+const vec3 kLamplight = vec3(0.98, 0.88, 0.72);
+
+// Level ground gets very nearly 1, and so shows its palette colour.
+vec3 Daylight(vec3 facing) {
+    return mix(kBounce, kSky, facing.y * 0.5 + 0.5) + kSun * max(dot(facing, kToSun), 0.0);
+}
+
+vec4 Shade(vec4 paint, vec3 point, vec3 facing) {
+    vec2 onMask = vec2(point.x, -point.z) / max(2.0 * _MaskHalfLength, 1.0) + 0.5;
+    float lamplit = textureLod(_MaskMap, onMask, 0.0).r * _NightRatio;
+    vec3 light = Daylight(facing) * mix(_NightColor.rgb, kLamplight, lamplit);
+    light = mix(light, vec3(1.08), glow * max(_NightRatio, 0.35));
+    return vec4(paint.rgb * light * paint.a, paint.a);
+}
+
+out vec4 shade;
+#else
+in vec4 shade;
+
+void main() {
+    pixel = shade;
+}
+#endif

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+/// A window with a current OpenGL ES 3.0 context. The constructors throw, with a message for the player, when there is
+/// no display or no such context to be had.
+class Window {
+public:
+    /// On the display, resizable. Without a size: portrait, and as tall as fits.
+    Window(const std::string& title, std::optional<glm::ivec2> size);
+    /// Shown nowhere, for pictures and measurements. It needs no display.
+    explicit Window(glm::ivec2 size);
+    ~Window();
+
+    /// More than the window's size on a high-density display.
+    glm::ivec2 PixelSize() const;
+    /// From the window system's coordinates to screen pixels, y up.
+    Vector2 ToScreenPoint(Vector2 windowPoint) const;
+    void SetFullScreen(bool isFullScreen);
+    /// Shows what was drawn.
+    void Present();
+    /// Fills in Device::Graphics for the current run.
+    void DescribeGraphics() const;
+
+private:
+    struct Video {
+        explicit Video(const char* driver);
+        ~Video();
+    };
+    struct Close {
+        void operator()(SDL_Window* window) const;
+        void operator()(void* context) const;
+    };
+
+    void Open(const std::string& title, glm::ivec2 size, unsigned flags);
+
+    Video video;
+    std::unique_ptr<SDL_Window, Close> window;
+    std::unique_ptr<void, Close> context;
+    bool isFullScreen = false;
+};
+
+/// Reads "720x1280"; none for anything else, and for sizes that no screen has.
+std::optional<glm::ivec2> ParseSize(const std::string& text);
+
+}  // namespace Engine

@@ -1,0 +1,118 @@
+#include "engine/render/Texture.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include <glm/gtc/packing.hpp>
+#include <stb_image.h>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Color32.h"
+
+namespace Engine {
+namespace {
+
+template <class T>
+void Store(std::uint8_t* bytes, const T& value) {
+    std::memcpy(bytes, &value, sizeof value);
+}
+
+template <class T>
+T Fetch(const std::uint8_t* bytes) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : width(std::max(width, 1)), height(std::max(height, 1)), format(format) {
+    // Not every device can filter floats.
+    if (format == TextureFormat::Rgba32F) filter = Filter::Nearest;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    const std::string file = path + ".png";
+    if (!Resources::Exists(file)) return nullptr;
+    int width = 0, height = 0;
+    if (!stbi_info(Resources::Locate(file).c_str(), &width, &height, nullptr))
+        Resources::FailDamaged(file, stbi_failure_reason());
+    auto texture = std::make_shared<Texture>(width, height);
+    texture->file = file;
+    texture->filter = Filter::Mipmaps;
+    return texture;
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    std::uint8_t* bytes = At(x, y);
+    switch (format) {
+        case TextureFormat::Rgba8: Store(bytes, Color32(color)); break;
+        case TextureFormat::Rgba16F: Store(bytes, glm::packHalf4x16({color.r, color.g, color.b, color.a})); break;
+        case TextureFormat::Rgba32F: Store(bytes, color); break;
+        default: throw std::logic_error("This texture holds no colours");
+    }
+    written.Include({y, y + 1});
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    const std::uint8_t* bytes = At(x, y);
+    switch (format) {
+        case TextureFormat::Rgba8: return Fetch<Color32>(bytes).ToColor();
+        case TextureFormat::Rgba16F: {
+            const Vector4 value = glm::unpackHalf4x16(Fetch<glm::uint64>(bytes));
+            return {value.r, value.g, value.b, value.a};
+        }
+        case TextureFormat::Rgba32F: return Fetch<Color>(bytes);
+        default: throw std::logic_error("This texture holds no colours");
+    }
+}
+
+void Texture::SetBlock(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> bytes) {
+    if (blockWidth <= 0 || blockHeight <= 0) return;
+    const std::size_t rowSize = static_cast<std::size_t>(blockWidth) * BytesPerPixel();
+    if (x + blockWidth > width || y + blockHeight > height || bytes.size() < rowSize * blockHeight)
+        throw std::out_of_range("The block does not fit the texture");
+    for (int row = 0; row < blockHeight; ++row) std::memcpy(At(x, y + row), &bytes[row * rowSize], rowSize);
+    written.Include({y, y + blockHeight});
+}
+
+void Texture::Apply() {
+    if (written.first == written.end) return;
+    toUpload.Include(std::exchange(written, {}));
+    ++revision;
+}
+
+void Texture::Rows::Include(Rows other) {
+    *this = first == end ? other : Rows{std::min(first, other.first), std::max(end, other.end)};
+}
+
+int Texture::BytesPerPixel() const {
+    switch (format) {
+        case TextureFormat::Rgba16F: return 8;
+        case TextureFormat::Rgba32F: return 16;
+        case TextureFormat::DistanceField: return 1;
+        default: return 4;
+    }
+}
+
+std::uint8_t* Texture::At(int x, int y) const {
+    if (x < 0 || x >= width || y < 0 || y >= height) throw std::out_of_range("The pixel is outside the texture");
+    if (pixels.empty() && !file.empty()) Decode();
+    // A large table that is filled from the top takes memory only as far as it has come.
+    const std::size_t rowSize = static_cast<std::size_t>(width) * BytesPerPixel();
+    if (pixels.size() < (y + 1) * rowSize) pixels.resize((y + 1) * rowSize);
+    return &pixels[y * rowSize + x * BytesPerPixel()];
+}
+
+void Texture::Decode() const {
+    int fileWidth = 0, fileHeight = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+        stbi_load(Resources::Locate(file).c_str(), &fileWidth, &fileHeight, nullptr, 4), stbi_image_free);
+    if (!decoded || fileWidth != width || fileHeight != height) Resources::FailDamaged(file, "it cannot be decoded");
+    pixels.assign(decoded.get(), decoded.get() + static_cast<std::size_t>(width) * height * 4);
+    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4)
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+}
+
+}  // namespace Engine

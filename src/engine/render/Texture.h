@@ -1,0 +1,71 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/GpuCopy.h"
+
+namespace Engine {
+
+enum class TextureFormat {
+    Rgba8,  ///< Pictures hold their colour premultiplied by alpha.
+    Rgba16F,
+    Rgba32F,
+    DistanceField,  ///< One byte a pixel: 0.5 on a glyph's edge, more inside it.
+    RenderTarget,   ///< Painted by a camera; its pixels exist on the graphics device alone.
+};
+
+/// A picture or a table of numbers for shaders. Rows run from the top, so (0, 0) in texture coordinates is the top
+/// left corner, for every format.
+class Texture {
+public:
+    enum class Filter { Nearest, Linear, Mipmaps };
+
+    /// Every pixel starts as zero.
+    Texture(int width, int height, TextureFormat format = TextureFormat::Rgba8);
+    /// For `Resources::Load`: the file `<path>.png`.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vector2 Size() const { return Vector2(width, height); }
+    TextureFormat Format() const { return format; }
+
+    /// For the three colour formats. Rgba8 clamps each channel to 0..1.
+    void SetPixel(int x, int y, Color color);
+    Color GetPixel(int x, int y) const;
+    /// Copies a block of tightly packed pixels of this texture's format.
+    void SetBlock(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> bytes);
+    /// Makes what was written show: the changed rows go to the graphics device when the texture is next drawn.
+    void Apply();
+    /// How often Apply has had something to send.
+    int Revision() const { return revision; }
+
+    Filter filter = Filter::Linear;
+    bool repeats = false;
+
+private:
+    friend class GlTexture;
+    struct Rows {
+        int first = 0, end = 0;
+        void Include(Rows other);
+    };
+
+    int BytesPerPixel() const;
+    /// The start of a pixel's bytes. Memory is taken, and a file decoded, only when pixels are first asked for.
+    std::uint8_t* At(int x, int y) const;
+    void Decode() const;
+
+    int width, height;
+    TextureFormat format;
+    std::string file;  // Empty for a texture that is written from code.
+    mutable std::vector<std::uint8_t> pixels;
+    Rows written;
+    mutable Rows toUpload;
+    int revision = 0;
+    mutable std::unique_ptr<GpuCopy> gpu;
+};
+
+}  // namespace Engine

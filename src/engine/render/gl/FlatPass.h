@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace Engine {
+
+/// Draws a draw list into the bound framebuffer.
+class FlatPass {
+public:
+    FlatPass(GlPrograms& programs, FrameStatistics& statistics);
+
+    /// `flip` turns the picture upside down where the framebuffer is a texture's.
+    void Draw(const DrawList& list, const Matrix& flip);
+
+private:
+    GlPrograms& programs;
+    FrameStatistics& statistics;
+    Material standard{"Flat", "Flat", Blend::Alpha};
+    GlVertexArray vertexArray;
+    GlBuffer vertices, indices;
+};
+
+}  // namespace Engine
