@@ -28,7 +28,8 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> cameras = PerRun<EnabledCameras>();
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
     return cameras;
 }
 

@@ -32,7 +32,8 @@ struct Library {
         const Json blends{{"Opaque", Blend::Opaque}, {"Alpha", Blend::Alpha}, {"Additive", Blend::Additive}};
         const Json file = Resources::ReadJson(kFile);
         for (const auto& [name, entry] : file.items()) {
-            auto material = std::make_shared<Material>(name, entry.at("shader"), blends.at(entry.value("blend", "Opaque")));
+            auto material =
+                std::make_shared<Material>(name, entry.at("shader"), blends.at(entry.value("blend", "Opaque")));
             material->renderQueue = entry.value("queue", material->renderQueue);
             const Json values = entry.value("values", Json::object());
             for (const auto& [property, value] : values.items())
@@ -68,7 +69,7 @@ Color PropertyBlock::GetColor(ShaderProperty property) const {
 }
 
 Vector4 PropertyBlock::GetVector(ShaderProperty property) const {
-    const Vector4* value = Find(property);
+    const Vector4* value = FindVector(property);
     return value ? *value : Vector4(0);
 }
 
@@ -77,7 +78,7 @@ const Texture* PropertyBlock::GetTexture(ShaderProperty property) const {
     return texture ? texture->get() : nullptr;
 }
 
-const Vector4* PropertyBlock::Find(ShaderProperty property) const {
+const Vector4* PropertyBlock::FindVector(ShaderProperty property) const {
     return ValueIn(values, property);
 }
 

@@ -35,7 +35,7 @@ public:
     Vector4 GetVector(ShaderProperty property) const;
     const Texture* GetTexture(ShaderProperty property) const;
     /// None when it was never set.
-    const Vector4* Find(ShaderProperty property) const;
+    const Vector4* FindVector(ShaderProperty property) const;
 
 private:
     std::vector<std::pair<ShaderProperty, Vector4>> values;

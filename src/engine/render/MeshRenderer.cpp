@@ -34,7 +34,8 @@ void MeshRenderer::OnDisable() {
 
 Bounds BoundsOfTree(SceneObject& object) {
     Bounds bounds;
-    for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) bounds.Include(renderer->WorldBounds());
+    for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>())
+        bounds.Include(renderer->WorldBounds());
     return bounds;
 }
 

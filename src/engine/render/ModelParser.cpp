@@ -98,7 +98,9 @@ private:
         Vector4 tint(1);
         if (primitive.material >= 0)
             tint = glm::make_vec4(file.materials.at(primitive.material).pbrMetallicRoughness.baseColorFactor.data());
-        const auto tinted = [&](Vector4 c) { return Color{c.r, c.g, c.b, c.a} * Color{tint.r, tint.g, tint.b, tint.a}; };
+        const auto tinted = [&](Vector4 c) {
+            return Color{c.r, c.g, c.b, c.a} * Color{tint.r, tint.g, tint.b, tint.a};
+        };
 
         std::vector<MeshVertex> vertices;
         Read(primitive.attributes.at("POSITION"), [&](std::size_t, Vector4 position) {

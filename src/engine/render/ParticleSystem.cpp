@@ -111,7 +111,7 @@ void ParticleSystem::Draw(DrawList& list, Vector3 right, Vector3 up, std::option
                                TransformVector(toWorld, particle.position);
         const float cos = std::cos(glm::radians(particle.angle)), sin = std::sin(glm::radians(particle.angle));
         const Vector3 across = (right * cos + up * sin) * size.x, along = (up * cos - right * sin) * size.y;
-        for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
             vertices.push_back({.position = center + across * (corner.x - 0.5f) + along * (corner.y - 0.5f),
                                 .uv = sprite ? sprite->UvAt(corner) : corner,
                                 .color = particle.color.WithAlpha(alpha)});

@@ -44,8 +44,8 @@ struct ParticleSettings {
     Range angle{0, 0};
     Range spin{0, 0};  ///< Degrees a second.
     Vector3 gravity;
-    float drag = 0;  ///< The rate at which speed decays, per second.
-    float endSize = 1;  ///< A factor, reached at the end of the life.
+    float drag = 0;                       ///< The rate at which speed decays, per second.
+    float endSize = 1;                    ///< A factor, reached at the end of the life.
     float fadeIn = 0.1f, fadeOut = 0.4f;  ///< Shares of the life.
 };
 

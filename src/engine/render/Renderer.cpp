@@ -2,12 +2,12 @@
 
 #include <stb_image_write.h>
 
-#include "engine/scene/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Quality.h"
 #include "engine/render/gl/FlatPass.h"
 #include "engine/render/gl/MeshPass.h"
+#include "engine/scene/Application.h"
 
 namespace Engine {
 namespace {

@@ -24,7 +24,8 @@ void VisibleMeshes::Collect(const Camera& camera) {
 
     farToNear = nearToFar;
     std::ranges::stable_sort(nearToFar, {}, [](const Group& g) { return std::pair(g.material->renderQueue, g.depth); });
-    std::ranges::stable_sort(farToNear, {}, [](const Group& g) { return std::pair(g.material->renderQueue, -g.depth); });
+    std::ranges::stable_sort(farToNear, {},
+                             [](const Group& g) { return std::pair(g.material->renderQueue, -g.depth); });
 }
 
 void VisibleMeshes::FormGroups() {

@@ -12,10 +12,14 @@ namespace {
 constexpr std::string_view kPreamble =
     "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
 constexpr std::pair<const char*, GLuint> kAttributes[] = {
-    {"position", kPositionAttribute}, {"color", kColorAttribute},
-    {"uv", kUvAttribute},             {"normal", kNormalAttribute},
-    {"glow", kGlowAttribute},         {"model", kModelAttribute},
-    {"effect", kEffectAttribute},     {"outlineColor", kOutlineColorAttribute},
+    {"position", kPositionAttribute},
+    {"color", kColorAttribute},
+    {"uv", kUvAttribute},
+    {"normal", kNormalAttribute},
+    {"glow", kGlowAttribute},
+    {"model", kModelAttribute},
+    {"effect", kEffectAttribute},
+    {"outlineColor", kOutlineColorAttribute},
 };
 constexpr GLuint kFirstInstanceAttribute = kModelAttribute + 3;
 
@@ -112,7 +116,7 @@ void GlProgram::Use(const Material& material, const PropertyBlock& globals, cons
             glUniform1i(location, unit);
             continue;
         }
-        const Vector4* own = material.Find(property);
+        const Vector4* own = material.FindVector(property);
         const Vector4 value = own ? *own : globals.GetVector(property);
         if (type == GL_FLOAT)
             glUniform1f(location, value.x);
@@ -124,7 +128,8 @@ void GlProgram::Use(const Material& material, const PropertyBlock& globals, cons
 const GlProgram& GlPrograms::Get(const std::string& shader, std::string_view defines) {
     auto& variants = byShader[shader];
     const auto found = variants.find(defines);
-    return (found != variants.end() ? found : variants.try_emplace(std::string(defines), shader, defines).first)->second;
+    return (found != variants.end() ? found : variants.try_emplace(std::string(defines), shader, defines).first)
+        ->second;
 }
 
 }  // namespace Engine

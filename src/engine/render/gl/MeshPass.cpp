@@ -63,7 +63,7 @@ void MeshPass::FeedInstances(const VisibleMeshes::Group& group) {
         const Matrix rows = glm::transpose(instance.transform);
         instanceValues.insert(instanceValues.end(), {rows[0], rows[1], rows[2]});
         for (const GlProgram::Input& input : program->InstanceInputs()) {
-            const Vector4* own = instance.properties->Find(input.property);
+            const Vector4* own = instance.properties->FindVector(input.property);
             instanceValues.push_back(own ? *own : material->GetVector(input.property));
         }
     }
