@@ -4,6 +4,7 @@
 
 #include "content/common/Bake.h"
 #include "content/kit/ContactSheets.h"
+#include "content/models/Models.h"
 #include "content/sprites/Sprites.h"
 #include "content/station/SceneFile.h"
 
@@ -29,6 +30,7 @@ struct Step {
 constexpr Step kSteps[] = {
     {"files", CopyHandWrittenAssets},
     {"sprites", BakeSprites},
+    {"facilities", BakeFacilities},
     {"station scene", BakeStationScene},
 };
 

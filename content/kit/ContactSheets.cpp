@@ -76,7 +76,7 @@ void WriteModelPages(const fs::path& assets, const fs::path& folder, const std::
     InParallel(files.size(), [&](std::size_t i) {
         const Model model = DecodeGlb(ReadFile(files[i]));
         entries[i] = {fmt::format("{} {}", files[i].stem().string(), model.Triangles()),
-                      Render(model, {cell, cell - kCaptionHeight, {45, 220}, 2})};
+                      Render(model, {cell, cell - kCaptionHeight, {45, 140}, 2})};
     });
     WritePages(entries, cell, folder / "models");
 }

@@ -9,7 +9,7 @@ namespace Content {
 namespace {
 
 // Raise this after a change to the occlusion, thinning, encoding or rendering.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 std::string Key(const std::string& job, const Model& model, const Occlusion& occlusion) {
     return fmt::format("{} {} {} {} {}\n", kVersion, job, occlusion.reach, occlusion.strength, occlusion.ground) +

@@ -22,7 +22,7 @@ void WriteModel(Bake& bake, const std::string& path, const Model& model, int bud
 
 /// Stores `<path>_Lod.glb`: the drawing at coarse detail, thinned to the budget for cameras at `yaws` (see Thinned).
 void WriteCoarseModel(Bake& bake, const std::string& path, const Drawing& drawing, int budget,
-                      const std::vector<float>& yaws = {40, 130, 220, 310});
+                      const std::vector<float>& yaws = {50, 140, 230, 320});
 
 /// A PNG of the model with its occlusion, for an atlas.
 std::string PictureOf(const Model& model, const RenderOptions& options, const Occlusion& occlusion = {});

@@ -9,14 +9,14 @@ namespace Content {
 /// An orthographic camera. Angles are as for the game's: at yaw 0 it looks along +z.
 struct View {
     float pitch = 45;
-    float yaw = 40;
+    float yaw = -40;
     /// The point in the middle of the picture. Without one the picture is fitted round the model.
     std::optional<Vector3> centre;
     float size = 10;  ///< Half the height of the picture in units, when there is a centre.
 };
 
-/// Shows a model's front and its +x side.
-inline const View kFrontView{30, 215};
+/// Shows a model's front and its -x side.
+inline const View kFrontView{30, 148};
 
 /// Maps a model's space to pixels: x to the right, y down and z away from the camera.
 class Projection {

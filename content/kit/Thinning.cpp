@@ -100,4 +100,21 @@ Model Thinned(Model model, int budget, const std::vector<float>& yaws) {
     }
 }
 
+Model WithoutBackFaces(Model model, const std::vector<float>& yaws) {
+    std::vector<Vector3> gazes;
+    for (float yaw : yaws) gazes.push_back(Engine::Euler({View().pitch, yaw, 0}) * Engine::kForward);
+    std::vector<Showing> showings;
+    for (const Piece& piece : model.pieces) {
+        std::vector<bool>& seen = showings.emplace_back().seen;
+        for (std::size_t i = 0; i < piece.corners.size(); i += 3) {
+            const Vertex* v = &piece.corners[i];
+            const Vector3 normal = glm::cross(v[1].position - v->position, v[2].position - v->position);
+            seen.push_back(piece.node != 0 ||
+                           std::ranges::any_of(gazes, [&](Vector3 gaze) { return glm::dot(gaze, normal) < 0; }));
+        }
+    }
+    KeepSeen(model, showings);
+    return model;
+}
+
 }  // namespace Content

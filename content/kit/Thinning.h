@@ -8,4 +8,7 @@ namespace Content {
 /// that none of them sees go first, and then whole shapes, those that change the pictures least for their cost.
 Model Thinned(Model model, int budget, const std::vector<float>& yaws);
 
+/// Drops the root's triangles that face away from the game's camera at every one of `yaws`.
+Model WithoutBackFaces(Model model, const std::vector<float>& yaws);
+
 }  // namespace Content

@@ -14,7 +14,8 @@ void TicketVendor(Sketch s, Look look) {
     s.Fine().Box({width + 0.08, 0.12, 0.84}, kSlate);
     s.Profile({{-0.38, 0}, {0.38, 0}, {0.38, 0.82}, {0.14, 0.98}, {0.02, top}, {-0.38, top}}, width, body, 0.04f);
     for (Sketch side : s.OnlyIf(look.Better()).Mirrored())
-        side.At(width / 2 + 0.03f, 0, 0).Profile({{-0.4, 0}, {0.42, 0}, {0.42, 0.95}, {0.2, top}, {-0.4, top}}, 0.1f, hood);
+        side.At(width / 2 + 0.03f, 0, 0)
+            .Profile({{-0.4, 0}, {0.42, 0}, {0.42, 0.95}, {0.2, top}, {-0.4, top}}, 0.1f, hood);
 
     const Sketch face = s.At(0, (0.98f + top) / 2, 0.08).Pitched(-glm::degrees(std::atan(0.12f / (top - 0.98f))));
     const Vector2 screen(width - look.Pick(0.4, 0.26, 0.2), look.Pick(0.36, 0.56, 0.62));
@@ -28,7 +29,9 @@ void TicketVendor(Sketch s, Look look) {
     s.At(0, 0.58, 0.38).Panel({0.5, 0.14}, kInk);
     s.Fine().At(0, 0.56, 0.44).Pitched(35).Tile({0.26, 0.18}, kOrange);
 
-    if (look.Better()) return Sign(s.At(0, top, 0.06).Scaled({1, 1, 2.5}), {1.28, 0.38}, look.Splendid() ? kGold : kBlue, "TICKETS", look.Splendid() ? kNavy : kSnow);
+    if (look.Better())
+        return Sign(s.At(0, top, 0.06).Scaled({1, 1, 2.5}), {1.28, 0.38}, look.Splendid() ? kGold : kBlue, "TICKETS",
+                    look.Splendid() ? kNavy : kSnow);
     s.At(0, top, -0.1).Box({width + 0.1, 0.24, 0.62}, hood, 0.05f);
     s.At(0, top + 0.1f, 0.21).Decal(Rectangle({0.42, 0.14}, 0.03f), kOrange.Glowing());
 }
@@ -49,7 +52,8 @@ void TicketCounter(Sketch s, Look look) {
         return Sign(back.Up(1.75), {2.1, 0.45}, kSky, "TICKETS");
     }
     back.Box({2.9, 1.9, 0.2}, look.Splendid() ? kNavy : kSky.Mixed(kSnow, 0.5f));
-    Sign(back.At(0, 1.88, 0.06), {2.96, 0.5}, look.Splendid() ? kGold : kBlue, "TICKETS", look.Splendid() ? kNavy : kSnow);
+    Sign(back.At(0, 1.88, 0.06), {2.96, 0.5}, look.Splendid() ? kGold : kBlue, "TICKETS",
+         look.Splendid() ? kNavy : kSnow);
     for (Sketch side : s.Mirrored()) {
         side.At(1.36, 0, -0.3).Box({0.16, 0.95, 1}, body);
         Screen(side.At(0.9, 1.45, -0.78), {0.75, 0.55}, 3);
@@ -64,7 +68,8 @@ void FareBoard(Sketch s, Look look) {
     const float width = look.Pick(2.0, 2.8, 2.8), height = look.Pick(0.9, 1.3, 1.6), bottom = look.Pick(1.2, 1.1, 0.8);
     s.Shadow({width * 0.8, 0.4});
     Posts(s.OnlyIf(!look.Splendid()), width * 0.32f, bottom, 0.12f, look.Trim());
-    for (Sketch side : s.Fine().OnlyIf(!look.Splendid()).Mirrored()) side.At(width * 0.32f, 0, 0).Taper({0.3, 0.1, 0.55}, {0.16, 0.3}, kSlate);
+    for (Sketch side : s.Fine().OnlyIf(!look.Splendid()).Mirrored())
+        side.At(width * 0.32f, 0, 0).Taper({0.3, 0.1, 0.55}, {0.16, 0.3}, kSlate);
     s.OnlyIf(look.Splendid()).Taper({2.4, bottom, 0.58}, {1.9, 0.3}, kNavy);
     s.Up(bottom).Box({width, height, 0.22}, look.Pick(kSlate, kSnow, kGold), 0.05f);
 
@@ -78,7 +83,8 @@ void FareBoard(Sketch s, Look look) {
         line.Panel({1.05, 0.07}, Assorted(2 * i).Glowing());
         for (Sketch stop : line.Fine().Over(3).Row(2, {1, 0, 0})) stop.Disc(0.08f, kInk, 5);
     }
-    Sign(s.Up(bottom + height), {look.Splendid() ? 2.2 : 1.7, look.Splendid() ? 0.52 : 0.42}, look.Splendid() ? kNavy : kBlue, "ROUTES", look.Splendid() ? kGold : kSnow);
+    Sign(s.Up(bottom + height), {look.Splendid() ? 2.2 : 1.7, look.Splendid() ? 0.52 : 0.42},
+         look.Splendid() ? kNavy : kBlue, "ROUTES", look.Splendid() ? kGold : kSnow);
 }
 
 void LuggageScanner(Sketch s, Look look, Paint body, Paint accent) {
@@ -88,9 +94,11 @@ void LuggageScanner(Sketch s, Look look, Paint body, Paint accent) {
     for (Sketch slat : s.Fine().Over().Up(0.62).Row(9, {0, 0, 0.29})) slat.Tile({0.64, 0.04}, kSlate);
     const float length = look.Pick(0.9, 1.2, 1.3);
     const Sketch tunnel = s.At(0, 0.3, -0.25);
-    tunnel.Extrude(Symmetric({{0.52, 0}, {0.52, look.Splendid() ? 0.75 : 1}, {look.Splendid() ? 0.28 : 0.42, 1.1}}), length, body, 0.04f);
+    tunnel.Extrude(Symmetric({{0.52, 0}, {0.52, look.Splendid() ? 0.75 : 1}, {look.Splendid() ? 0.28 : 0.42, 1.1}}),
+                   length, body, 0.04f);
     tunnel.At(0, 0.6, length / 2).Panel({0.64, 0.55}, kInk);
-    for (Sketch flap : tunnel.Fine().Over().At(0, 0.63, length / 2).Row(4, {0.155, 0, 0})) flap.Panel({0.12, 0.48}, kSlate);
+    for (Sketch flap : tunnel.Fine().Over().At(0, 0.63, length / 2).Row(4, {0.155, 0, 0}))
+        flap.Panel({0.12, 0.48}, kSlate);
     tunnel.Up(1.1).Tile({0.4, length - 0.2}, accent);
     for (Sketch side : tunnel.Mirrored()) side.At(0.52, 0.5, 0).Turned(90).Panel({length - 0.2, 0.2}, accent);
     Monitor(tunnel.OnlyIf(look.Better()).Up(1.1), 0.55f);
@@ -112,11 +120,14 @@ void SecurityLane(Sketch s, Look look) {
         side.Fine().At(0.73, 0, 0).Box({0.24, 0.25, depth + 0.1}, accent);
     }
     if (look.Splendid()) {
-        gate.Up(2).Scaled({1, 0.62, 1}).Extrude(ArcBand(0.86f, 0.26f, 0, 180, s.IsCoarse() ? 3 : 6), depth + 0.06f, kGold);
+        gate.Up(2)
+            .Scaled({1, 0.62, 1})
+            .Extrude(ArcBand(0.86f, 0.26f, 0, 180, s.IsCoarse() ? 3 : 6), depth + 0.06f, kGold);
         return Roundel(gate.At(0, 2.32, depth / 2 + 0.03f), 0.25f, kGreen, Star(0.55f, 0.25f));
     }
     gate.Up(2.05).Box({1.7, 0.32, depth + 0.08}, look.Better() ? kBlue : kSteel, 0.06f);
-    for (int i = 0; Sketch lamp : gate.At(0, 2.19, depth / 2 + 0.04f).Row(2, {0.4, 0, 0})) lamp.Disc(0.1f, (i++ ? kGreen : kRed).Glowing(), 6);
+    for (int i = 0; Sketch lamp : gate.At(0, 2.19, depth / 2 + 0.04f).Row(2, {0.4, 0, 0}))
+        lamp.Disc(0.1f, (i++ ? kGreen : kRed).Glowing(), 6);
     gate.OnlyIf(look.Better()).Up(2.37).Dome(0.14f, 0.2f, kOrange.Glowing(), 6);
 }
 
@@ -128,7 +139,9 @@ void ScannerPost(Sketch s, Look look) {
     desk.Shadow({0.65, 0.85});
     if (look.Better()) {
         Counter(desk, {0.72, 0.85, 0.95}, look.Splendid() ? kNavy : kSnow, accent);
-        desk.At(0, 0.45, 0.425).Scaled(0.4f).Decal(Symmetric({{0, -0.55}, {0.42, -0.15}, {0.42, 0.4}, {0, 0.55}}), accent);
+        desk.At(0, 0.45, 0.425)
+            .Scaled(0.4f)
+            .Decal(Symmetric({{0, -0.55}, {0.42, -0.15}, {0.42, 0.4}, {0, 0.55}}), accent);
     } else {
         Table(desk, {0.72, 0.85, 0.95}, kSilver, kSlate);
     }
@@ -146,8 +159,11 @@ void ScannerPost(Sketch s, Look look) {
 }  // namespace
 
 std::vector<FacilityDesign> CheckInFacilities() {
-using enum Cfg::railway::FacilityType;
-return {{TicketMachine, TicketVendor}, {ConsultationDesk, TicketCounter}, {ConsultationDeskLED, FareBoard}, {MetalDetector, SecurityLane}, {PortableScanner, ScannerPost},};
+    using enum Cfg::railway::FacilityType;
+    return {
+        {TicketMachine, TicketVendor}, {ConsultationDesk, TicketCounter}, {ConsultationDeskLED, FareBoard},
+        {MetalDetector, SecurityLane}, {PortableScanner, ScannerPost},
+    };
 }
 
 }  // namespace Content

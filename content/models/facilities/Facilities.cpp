@@ -19,7 +19,8 @@ constexpr int kPictureSize = 256;
 
 std::vector<FacilityDesign> AllDesigns() {
     std::vector<FacilityDesign> designs;
-    for (auto group : {ForecourtFacilities, CheckInFacilities, HallFacilities, UtilityFacilities, ShopFacilities, DiningFacilities, ComfortFacilities})
+    for (auto group : {ForecourtFacilities, CheckInFacilities, HallFacilities, UtilityFacilities, ShopFacilities,
+                       DiningFacilities, ComfortFacilities})
         std::ranges::copy(group(), std::back_inserter(designs));
     return designs;
 }
@@ -57,10 +58,11 @@ void CheckFit(const std::string& path, const Model& model, const Plan::Kind& kin
 
 AtlasSprite BakeFacility(Bake& bake, const FacilityDesign& design) {
     const Plan::Kind& kind = Plan::KindOf(design.type);
-    const auto pathOf = [&](int level) { return fmt::format("Models/Facilities/{}_{}", kind.name, level); };
+    const auto pathOf = [&](int level) { return fmt::format("Models/Facilities/{}_{}", NameOf(design.type), level); };
     const auto drawingOf = [&](int level) { return [&design, level](Sketch s) { design.draw(s, {level}); }; };
 
-    WriteModel(bake, pathOf(0), Draw([&](Sketch s) { UnbuiltSpot(s, kind.footprint.Size()); }), Budget::kCoarseFacility);
+    WriteModel(bake, pathOf(0), Draw([&](Sketch s) { UnbuiltSpot(s, kind.footprint.Size()); }),
+               Budget::kCoarseFacility);
     // An unbuilt spot is never merged into its district's meshes, so the game shows both of its models at once.
     WriteModel(bake, pathOf(0) + "_Lod", Model(), 0);
 
@@ -71,7 +73,8 @@ AtlasSprite BakeFacility(Bake& bake, const FacilityDesign& design) {
         WriteModel(bake, pathOf(level), WithoutBackFaces(model, yaws), Budget::kFacility);
         WriteCoarseModel(bake, pathOf(level), drawingOf(level), Budget::kCoarseFacility, yaws);
     }
-    return {fmt::format("facility_{}", kind.name), PictureOf(Draw(drawingOf(2)), {kPictureSize, kPictureSize})};
+    return {fmt::format("facility_{}", NameOf(design.type)),
+            PictureOf(Draw(drawingOf(2)), {kPictureSize, kPictureSize})};
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ using namespace Palette;
 void Bench(Sketch s, float width, Paint slats, Paint frame) {
     for (Sketch side : s.Fine().Mirrored()) side.At(width / 2 - 0.2f, 0, 0).Box({0.1, 0.38, 0.44}, frame);
     s.Up(0.37).Box({width, 0.08, 0.5}, slats);
-    for (Sketch slat : s.Fine().At(0, 0.66, -0.26).Pitched(-10).Row(2, {0, 0.2, 0})) slat.Box({width, 0.15, 0.06}, slats);
+    for (Sketch slat : s.Fine().At(0, 0.66, -0.26).Pitched(-10).Row(2, {0, 0.2, 0}))
+        slat.Box({width, 0.15, 0.06}, slats);
     s.Coarse().At(0, 0.7, -0.26).Panel({width, 0.4}, slats);
     Posts(s.Fine().At(0, 0.38, -0.3), width / 2 - 0.2f, 0.5f, 0.06f, frame);
 }
@@ -30,13 +31,16 @@ void Shelter(Sketch s, Vector2 size, Paint roof, Look look) {
     s.At(0, 1.25, back).Panel({size.x - 0.3, 1.8}, kGlass.Translucent(0.55f));
     s.Fine().Rod({-size.x / 2 + 0.1, 0.35, back}, {size.x / 2 - 0.1, 0.35, back}, 0.08f, frame);
     if (look.Splendid()) {
-        const Outline vault{{-half, 0}, {half * 0.6, 0.1}, {half * 0.35, 0.36}, {-half * 0.2, 0.48}, {-half * 0.75, 0.34}};
+        const Outline vault{
+            {-half, 0}, {half * 0.6, 0.1}, {half * 0.35, 0.36}, {-half * 0.2, 0.48}, {-half * 0.75, 0.34}};
         s.Up(2.25).Profile(vault, size.x, roof);
-        for (Sketch rib : s.Up(2.25).Row(s.IsCoarse() ? 2 : 4, {size.x / (s.IsCoarse() ? 1 : 3), 0, 0})) rib.Profile(Grown(vault, 0.04f), 0.1f, kGold);
+        for (Sketch rib : s.Up(2.25).Row(s.IsCoarse() ? 2 : 4, {size.x / (s.IsCoarse() ? 1 : 3), 0, 0}))
+            rib.Profile(Grown(vault, 0.04f), 0.1f, kGold);
     } else {
         const Sketch top = s.At(0, 2.3, -half * 0.25f).Pitched(-6);
         top.Box({size.x, 0.13, size.y * 0.72}, roof, 0.05f);
-        for (Sketch pane : top.Up(0.13).Row(3, {size.x / 3.2, 0, 0})) pane.Tile({size.x / 3.7, size.y * 0.46}, look.Better() ? kGlass : roof.Shaded(1.15f));
+        for (Sketch pane : top.Up(0.13).Row(3, {size.x / 3.2, 0, 0}))
+            pane.Tile({size.x / 3.7, size.y * 0.46}, look.Better() ? kGlass : roof.Shaded(1.15f));
     }
     s.Shadow(size * 0.92f, 0.16f);
 }
@@ -62,11 +66,14 @@ void TaxiRank(Sketch s, Look look) {
     StopSign(s.At(1.5, 0, 0.2), kYellow, "TAXI", kInk, look.Trim());
     const Sketch waiting = s.At(-0.55, 0, 0);
     Bench(waiting.At(0, 0, -0.1), 2, look.Pick(kWood, kYellow, kDarkWood), look.Pick(kSlate, kCoal, kGold));
-    if (look.Better()) Shelter(waiting, {2.8, 1.35}, look.Splendid() ? kCoal : kYellow, look);
-    else waiting.Shadow({2, 0.5});
+    if (look.Better())
+        Shelter(waiting, {2.8, 1.35}, look.Splendid() ? kCoal : kYellow, look);
+    else
+        waiting.Shadow({2, 0.5});
 
     s.Over(2).At(0, 0, 0.52).Tile({3.9, 0.3}, kYellow);
-    for (int i = 0; Sketch check : s.Fine().Over(3).At(0, 0, 0.52).Row(13, {0.3, 0, 0})) check.At(0, 0, i++ % 2 ? 0.075 : -0.075).Tile({0.3, 0.15}, kCoal);
+    for (int i = 0; Sketch check : s.Fine().Over(3).At(0, 0, 0.52).Row(13, {0.3, 0, 0}))
+        check.At(0, 0, i++ % 2 ? 0.075 : -0.075).Tile({0.3, 0.15}, kCoal);
     Plant(s.OnlyIf(look.Splendid()).At(1.45, 0, -0.35), kGold);
 }
 
@@ -85,12 +92,16 @@ void Porch(Sketch s, Look look) {
     for (Sketch end : s.FrontAndBack()) end.At(0, 3.1, 2.75).Box({6.9, 0.42, 0.4}, roof, 0.06f);
     const float rise = look.Pick(0.0, 0.3, 0.5);
     for (Sketch side : s.Mirrored()) {
-        side.At(1.5, 3.42f + rise / 2, 0).Rolled(-glm::degrees(std::atan(rise / 3))).Tile({3, 5.2}, kGlass.Translucent(0.45f));
-        for (Sketch rafter : side.Row(look.Pick(2, 3, 4), {0, 0, look.Pick(1.8, 1.35, 1.1)})) rafter.Rod({3, 3.42, 0}, {0, 3.42 + rise, 0}, 0.1f, frame);
+        side.At(1.5, 3.42f + rise / 2, 0)
+            .Rolled(-glm::degrees(std::atan(rise / 3)))
+            .Tile({3, 5.2}, kGlass.Translucent(0.45f));
+        for (Sketch rafter : side.Row(look.Pick(2, 3, 4), {0, 0, look.Pick(1.8, 1.35, 1.1)}))
+            rafter.Rod({3, 3.42, 0}, {0, 3.42 + rise, 0}, 0.1f, frame);
         side.OnlyIf(look.Splendid()).At(3.1, 3.72, 2.75).Ball(0.22f, kLamplight, 6);
     }
     s.Rod({0, 3.44 + rise, -2.6}, {0, 3.44 + rise, 2.6}, 0.14f, frame);
-    for (Sketch end : s.OnlyIf(look.Better()).FrontAndBack()) end.At(0, 3.5, 2.7).Extrude({{-3, 0}, {3, 0}, {0, rise}}, 0.2f, kWall);
+    for (Sketch end : s.OnlyIf(look.Better()).FrontAndBack())
+        end.At(0, 3.5, 2.7).Extrude({{-3, 0}, {3, 0}, {0, rise}}, 0.2f, kWall);
     s.Fine().At(0, 3.29, 2.95).Lettering("WELCOME", 0.27f, look.Splendid() ? kGold.Glowing() : kLamplight);
 }
 
@@ -108,7 +119,8 @@ void ParkedCar(Sketch s, Paint paint) {
 void CarPark(Sketch s, Look look) {
     s.Box({10, 0.03, 5.5}, kAsphalt);
     const Sketch lot = s.Up(0.03);
-    for (Sketch line : lot.At(-0.5, 0, -0.1).Row(5, {2.15, 0, 0})) line.Tile({0.12, 4.2}, look.Splendid() ? kYellow : kSnow);
+    for (Sketch line : lot.At(-0.5, 0, -0.1).Row(5, {2.15, 0, 0}))
+        line.Tile({0.12, 4.2}, look.Splendid() ? kYellow : kSnow);
     const std::vector<Sketch> bays = lot.At(-0.5, 0, -0.1).Row(4, {2.15, 0, 0});
     const Paint paints[] = {look.Pick(kRed, kSky, kSnow), kYellow, look.Pick(kSilver, kOrange, kWine), kTeal};
     for (int bay : {0, 2, 3, 1})
@@ -142,13 +154,18 @@ void NameBoard(Sketch s, Look look) {
 
     s.Box({6.6, 0.5, 1.15}, look.Splendid() ? kWall : kBrick, 0.06f);
     s.Up(0.5).Box({5.5, 0.3, 0.85}, kLeaf, 0.12f);
-    for (int i = 0; Sketch bloom : s.Fine().At(0, 0.78, 0.25).Row(9, {0.58, 0, 0})) bloom.Cone(0.17f, 0, 0.16f, i++ % 2 ? kPink : kYellow, 5);
+    for (int i = 0; Sketch bloom : s.Fine().At(0, 0.78, 0.25).Row(9, {0.58, 0, 0}))
+        bloom.Cone(0.17f, 0, 0.16f, i++ % 2 ? kPink : kYellow, 5);
     for (Sketch side : s.Mirrored()) {
         const Sketch pier = side.At(3, 0.5, 0);
         pier.Box({0.5, look.Splendid() ? 2.05 : 1.9, 0.5}, look.Splendid() ? kWall : kBrick);
         pier.Fine().Up(look.Splendid() ? 2.05 : 1.9).Box({0.66, 0.12, 0.66}, look.Trim());
         pier.OnlyIf(look.Splendid()).Up(2.42).Ball(0.27f, kLamplight, 6);
-        side.Fine().OnlyIf(look.Splendid()).At(1.15, 2.62, 0).Scaled({-0.75, 0.75, 1}).Extrude(Emblems::Wing(), 0.12f, kGold);
+        side.Fine()
+            .OnlyIf(look.Splendid())
+            .At(1.15, 2.62, 0)
+            .Scaled({-0.75, 0.75, 1})
+            .Extrude(Emblems::Wing(), 0.12f, kGold);
     }
     if (look.Splendid()) Clock(s.At(0, 2.82, 0.08), 0.56f, kGold);
 }
@@ -156,8 +173,11 @@ void NameBoard(Sketch s, Look look) {
 }  // namespace
 
 std::vector<FacilityDesign> ForecourtFacilities() {
-using enum Cfg::railway::FacilityType;
-return {{DropoffLane, BusStop}, {TemporaryCarStation, TaxiRank}, {PorteCochere, Porch}, {Parkinglot, CarPark}, {StationSign, NameBoard},};
+    using enum Cfg::railway::FacilityType;
+    return {
+        {DropoffLane, BusStop}, {TemporaryCarStation, TaxiRank}, {PorteCochere, Porch},
+        {Parkinglot, CarPark},  {StationSign, NameBoard},
+    };
 }
 
 }  // namespace Content

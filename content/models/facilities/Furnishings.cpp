@@ -20,9 +20,12 @@ void Ware(Sketch s, Goods goods, float width, int index) {
             s.At(0, 0.16, 0.03).Pitched(-27).At(0, 0, 0.004).Disc(0.08f, kWall, 4);
             break;
         case Goods::Bottles: s.Turned(45).Lathe({{0.1, 0}, {0.1, 0.2}, {0, 0.38}}, paint.Glowing(0.5f), 4); break;
-        case Goods::Books: s.Box({width * 0.92, 0.27 + 0.035 * (index * 7 % 4), 0.24}, paint.Mixed(kNavy, 0.15f)); break;
+        case Goods::Books:
+            s.Box({width * 0.92, 0.27 + 0.035 * (index * 7 % 4), 0.24}, paint.Mixed(kNavy, 0.15f));
+            break;
         case Goods::Loaves:
-            s.Profile({{-0.15, 0}, {0.15, 0}, {0.1, 0.14}, {-0.1, 0.14}}, width * 0.8f, kCopper.Mixed(kYellow, 0.22f * (index % 3)));
+            s.Profile({{-0.15, 0}, {0.15, 0}, {0.1, 0.14}, {-0.1, 0.14}}, width * 0.8f,
+                      kCopper.Mixed(kYellow, 0.22f * (index % 3)));
             s.Up(0.14).Turned(25).Tile({width * 0.45, 0.045}, kWall);
             break;
     }
@@ -61,7 +64,11 @@ void Chair(Sketch s, Paint seat, Paint frame) {
     Legs(s.Fine(), {0.4, 0.4}, under, 0.06f, frame);
     const float foot = s.IsCoarse() ? 0.12f : under;
     s.Up(foot).Box({0.54, Plan::kSeatHeight - foot, 0.52}, seat);
-    s.At(0, under, -0.27).Pitched(-8).Extrude(Symmetric(s.IsCoarse() ? Outline{{0.27, 0}, {0.27, 0.58}} : Outline{{0.25, 0}, {0.28, 0.48}, {0.18, 0.6}}), 0.08f, seat.Shaded(0.92f));
+    s.At(0, under, -0.27)
+        .Pitched(-8)
+        .Extrude(
+            Symmetric(s.IsCoarse() ? Outline{{0.27, 0}, {0.27, 0.58}} : Outline{{0.25, 0}, {0.28, 0.48}, {0.18, 0.6}}),
+            0.08f, seat.Shaded(0.92f));
 }
 
 void Sofa(Sketch s, float width, int sitters, Paint cloth, Paint frame, float backHeight) {
@@ -79,8 +86,12 @@ void Awning(Sketch s, float width, float depth, Paint stripe) {
     const float step = width / count, drop = depth * 0.4f;
     for (int i = 0; Sketch strip : s.Row(count, {step, 0, 0})) {
         const Paint paint = i++ % 2 ? kSnow : stripe;
-        strip.At(0, -drop / 2, depth / 2).Pitched(glm::degrees(std::atan2(drop, depth))).Tile({step, std::hypot(drop, depth)}, paint);
-        strip.Fine().At(0, -drop, depth - 0.005f).Decal(Symmetric({{0, -0.16}, {step / 2, -0.08}, {step / 2, 0.01}}), paint);
+        strip.At(0, -drop / 2, depth / 2)
+            .Pitched(glm::degrees(std::atan2(drop, depth)))
+            .Tile({step, std::hypot(drop, depth)}, paint);
+        strip.Fine()
+            .At(0, -drop, depth - 0.005f)
+            .Decal(Symmetric({{0, -0.16}, {step / 2, -0.08}, {step / 2, 0.01}}), paint);
     }
 }
 
@@ -89,7 +100,8 @@ void Screen(Sketch s, Vector2 size, int lines, Paint light) {
     const float step = size.y / (lines + 0.6f);
     for (int i = 0; Sketch line : s.Fine().Over().Row(lines, {0, -step, 0})) {
         const float width = size.x * (i++ % 2 ? 0.5f : 0.76f);
-        line.At(size.x * 0.38f - width / 2, 0, 0).Panel({width, step * 0.45}, i == 1 ? kSnow.Glowing() : light.Mixed(kNavy, 0.55f));
+        line.At(size.x * 0.38f - width / 2, 0, 0)
+            .Panel({width, step * 0.45}, i == 1 ? kSnow.Glowing() : light.Mixed(kNavy, 0.55f));
     }
 }
 

@@ -20,7 +20,13 @@ std::vector<Sketch> SteppedShelves(Sketch s, Vector3 size, int count, Paint shel
     }
     const float front = size.z / 2 + 0.02f;
     for (Sketch side : s.Fine().Mirrored())
-        side.At(size.x / 2 - 0.04f, 0, 0).Profile({{-front, 0}, {front, 0}, {front, first + 0.1}, {tread - front, size.y + 0.12}, {-front, size.y + 0.12}}, 0.08f, ends);
+        side.At(size.x / 2 - 0.04f, 0, 0)
+            .Profile({{-front, 0},
+                      {front, 0},
+                      {front, first + 0.1},
+                      {tread - front, size.y + 0.12},
+                      {-front, size.y + 0.12}},
+                     0.08f, ends);
     return shelves;
 }
 
@@ -32,7 +38,8 @@ std::vector<Sketch> ShelfCase(Sketch s, Vector3 size, int count, Paint frame, Pa
     s.At(0, 0, -kShelfDepth / 2).Box({size.x - 0.02, size.y, size.z - kShelfDepth}, frame);
     s.At(0, size.y / 2, front - kShelfDepth).Panel({size.x - 0.2, size.y - 0.1}, lining);
     s.Fine().Box({size.x - 0.04, 0.2, size.z - 0.02}, frame);
-    for (Sketch side : s.Fine().Mirrored()) side.At(size.x / 2 - 0.045f, 0, 0).Box({0.09, size.y + 0.02, size.z}, frame);
+    for (Sketch side : s.Fine().Mirrored())
+        side.At(size.x / 2 - 0.045f, 0, 0).Box({0.09, size.y + 0.02, size.z}, frame);
     std::vector<Sketch> shelves;
     for (int i = 0; i < count; ++i) {
         shelves.push_back(s.At(0, 0.25f + rise * i, front - kShelfDepth / 2));
@@ -56,7 +63,10 @@ void Checkout(Sketch s, Look look) {
     top.Fine().At(1.03, 0.3, 0.1).Dome(0.13f, 0.22f, kLeaf, 5);
 
     const Sketch baskets = s.At(-0.95, 0, -0.4);
-    for (int i = 0; i < look.level; ++i) baskets.OnlyIf(i == 0 || !s.IsCoarse()).Up(0.13f * i).Taper({0.4, 0.28, 0.52}, {0.52, 0.66}, kRed.Shaded(1 - 0.06f * i));
+    for (int i = 0; i < look.level; ++i)
+        baskets.OnlyIf(i == 0 || !s.IsCoarse())
+            .Up(0.13f * i)
+            .Taper({0.4, 0.28, 0.52}, {0.52, 0.66}, kRed.Shaded(1 - 0.06f * i));
     baskets.Fine().Up(0.15f + 0.13f * look.level).Tile({0.42, 0.56}, kWine);
     if (!look.Better()) return;
 
@@ -76,20 +86,27 @@ void ChestFreezer(Sketch s, Look look) {
     s.Shadow({width, 1.1});
     s.Box({width, 0.72, 1.1}, look.Pick(kSnow, kSky, kNavy), 0.08f);
     s.At(0, 0.38, 0.55).Panel({width - 0.2, 0.3}, look.Pick(kSky, kSnow, kSky));
-    for (int i = 0; i < 3; ++i) s.Fine().Over().At(0, 0.38, 0.55).Rolled(60.0f * i).Panel({0.05, 0.27}, look.Pick(kSnow, kBlue, kSnow));
+    for (int i = 0; i < 3; ++i)
+        s.Fine().Over().At(0, 0.38, 0.55).Rolled(60.0f * i).Panel({0.05, 0.27}, look.Pick(kSnow, kBlue, kSnow));
     const Sketch top = s.Up(0.72);
     top.Tile({width - 0.24, 0.88}, ice);
     for (int i = 0; Sketch row : top.Row(2, {0, 0, 0.42}))
-        for (Sketch tub : row.Row(s.IsCoarse() ? 3 : look.Pick(4, 5, 5), {(width - 0.3) / (s.IsCoarse() ? 3 : look.Pick(4, 5, 5)), 0, 0})) {
+        for (Sketch tub : row.Row(s.IsCoarse() ? 3 : look.Pick(4, 5, 5),
+                                  {(width - 0.3) / (s.IsCoarse() ? 3 : look.Pick(4, 5, 5)), 0, 0})) {
             const Paint flavour = Assorted(i++).Mixed(kSnow, 0.15f);
             tub.Coarse().Over().Tile({0.45, 0.3}, flavour);
-            if (look.Splendid()) tub.Fine().Dome(0.18f, 0.16f, flavour, 5);
-            else tub.Fine().Box({0.3, 0.07, 0.3}, flavour);
+            if (look.Splendid())
+                tub.Fine().Dome(0.18f, 0.16f, flavour, 5);
+            else
+                tub.Fine().Box({0.3, 0.07, 0.3}, flavour);
         }
     for (Sketch rail : top.Fine().Row(2, {0, 0, 0.96})) rail.Box({width - 0.1, 0.1, 0.07}, look.Trim());
-    for (Sketch rail : top.Fine().Row(look.Better() ? 2 : 3, {(width - 0.16) / (look.Better() ? 1 : 2), 0, 0})) rail.Box({0.07, 0.1, 0.9}, look.Trim());
+    for (Sketch rail : top.Fine().Row(look.Better() ? 2 : 3, {(width - 0.16) / (look.Better() ? 1 : 2), 0, 0}))
+        rail.Box({0.07, 0.1, 0.9}, look.Trim());
     top.Fine().OnlyIf(!look.Splendid()).At(width / 4 - 0.05f, 0.09, 0).Tile({width / 2 - 0.1, 0.9}, kPane);
-    if (look.Better()) Sign(top.At(0, 0.1, -0.48), {look.Splendid() ? 2.1 : 1.5, 0.42}, look.Splendid() ? kGold : kBlue, look.Splendid() ? "GELATO" : "FROZEN", look.Splendid() ? kNavy : kSnow);
+    if (look.Better())
+        Sign(top.At(0, 0.1, -0.48), {look.Splendid() ? 2.1 : 1.5, 0.42}, look.Splendid() ? kGold : kBlue,
+             look.Splendid() ? "GELATO" : "FROZEN", look.Splendid() ? kNavy : kSnow);
 }
 
 void DrinksFridge(Sketch s, Look look) {
@@ -102,27 +119,33 @@ void DrinksFridge(Sketch s, Look look) {
         Posts(door, (width - 0.1f) / doors / 2, height - 0.2f, 0.04f, look.Trim());
         door.Up(height / 2 - 0.1f).Panel({(width - 0.1) / doors, height - 0.2}, kSnow.Translucent(0.14f));
     }
-    Sign(s.At(0, height - 0.04f, 0.37), {width, look.Pick(0.3, 0.4, 0.42)}, look.Pick(kSky, kRed, kGold), look.Better() ? "DRINKS" : "COLD", look.Splendid() ? kCoal : kSnow);
+    Sign(s.At(0, height - 0.04f, 0.37), {width, look.Pick(0.3, 0.4, 0.42)}, look.Pick(kSky, kRed, kGold),
+         look.Better() ? "DRINKS" : "COLD", look.Splendid() ? kCoal : kSnow);
     for (Sketch vent : s.Fine().At(0, height, -0.15).Row(4, {0.2, 0, 0})) vent.Tile({0.1, 0.35}, kSlate);
 }
 
 void SnackRack(Sketch s, Look look) {
     const float width = look.Pick(2.1, 2.55, 2.55), height = look.Pick(0.7, 1.0, 1.0);
-    for (int i = 0; Sketch shelf : SteppedShelves(s, {width, height, 0.84}, look.Pick(2, 3, 3), look.Pick(kWall, kSnow, kDarkWood), look.Pick(kSteel, kOrange, kGold))) {
+    for (int i = 0;
+         Sketch shelf : SteppedShelves(s, {width, height, 0.84}, look.Pick(2, 3, 3), look.Pick(kWall, kSnow, kDarkWood),
+                                       look.Pick(kSteel, kOrange, kGold))) {
         Stock(shelf, i % 2 ? Goods::Packets : Goods::Bags, width - 0.24f, look.Pick(5, 7, 8), i + look.level);
         ++i;
     }
     if (!look.Better()) return;
     const Sketch back = s.At(0, height, -0.41);
     Posts(back.Fine(), 0.6f, 0.4f, 0.05f, look.Trim());
-    Sign(back.Up(0.36), {look.Splendid() ? 2.5 : 1.5, 0.33}, look.Splendid() ? kWine : kOrange, "SNACKS", look.Splendid() ? kGold : kSnow);
-    for (Sketch side : back.OnlyIf(look.Splendid()).Mirrored()) side.At(1, 0.52, 0.06).Decal(Star(0.14f, 0.06f), kGold.Glowing());
+    Sign(back.Up(0.36), {look.Splendid() ? 2.5 : 1.5, 0.33}, look.Splendid() ? kWine : kOrange, "SNACKS",
+         look.Splendid() ? kGold : kSnow);
+    for (Sketch side : back.OnlyIf(look.Splendid()).Mirrored())
+        side.At(1, 0.52, 0.06).Decal(Star(0.14f, 0.06f), kGold.Glowing());
 }
 
 void BreadStand(Sketch s, Look look) {
     const float width = look.Pick(1.8, 2.15, 2.15);
     const Paint timber = look.Pick(kWood, kWood, kDarkWood);
-    const std::vector<Sketch> shelves = SteppedShelves(s, {width, look.Pick(0.7, 0.95, 0.95), 0.95}, look.Pick(2, 3, 3), look.Pick(kPaleWood, kWall, kWall), timber);
+    const std::vector<Sketch> shelves = SteppedShelves(s, {width, look.Pick(0.7, 0.95, 0.95), 0.95}, look.Pick(2, 3, 3),
+                                                       look.Pick(kPaleWood, kWall, kWall), timber);
     for (int i = 0; i < std::ssize(shelves); ++i) {
         if (look.Splendid() && i == 1) {
             for (int n = 0; Sketch cake : shelves[i].Row(4, {0.48, 0, 0})) {
@@ -135,12 +158,16 @@ void BreadStand(Sketch s, Look look) {
     }
     const Sketch back = s.At(0, 0, -0.44);
     if (!look.Better()) {
-        for (int i = 0; i < 3; ++i) back.At(0.45f - 0.45f * i, 0.6, 0).Rolled(12.0f - 12 * i).Lathe({{0.07, 0}, {0.09, 0.5}, {0, 0.66}}, kCopper, 5);
+        for (int i = 0; i < 3; ++i)
+            back.At(0.45f - 0.45f * i, 0.6, 0)
+                .Rolled(12.0f - 12 * i)
+                .Lathe({{0.07, 0}, {0.09, 0.5}, {0, 0.66}}, kCopper, 5);
         return;
     }
     Posts(back, width / 2 - 0.05f, 1.95f, 0.08f, look.Splendid() ? kGold : timber);
     if (look.Splendid()) Awning(back.At(0, 2, -0.04), width, 0.5f, kWine);
-    Sign(back.Up(look.Splendid() ? 1.25 : 1.45), {width - 0.15, 0.4}, look.Splendid() ? kGold : kDarkWood, "BAKERY", look.Splendid() ? kDarkWood : kWall);
+    Sign(back.Up(look.Splendid() ? 1.25 : 1.45), {width - 0.15, 0.4}, look.Splendid() ? kGold : kDarkWood, "BAKERY",
+         look.Splendid() ? kDarkWood : kWall);
 }
 
 void Teddy(Sketch s, Paint fur) {
@@ -159,9 +186,11 @@ void ToyEngine(Sketch s, Paint paint) {
 void SouvenirStand(Sketch s, Look look) {
     const float width = look.Pick(1.9, 2.35, 2.35);
     const Paint accent = look.Pick(kWood, kPink, kGold);
-    const std::vector<Sketch> shelves = SteppedShelves(s, {width, look.Pick(0.7, 1.05, 1.05), 0.95}, look.Pick(2, 3, 3), look.Pick(kWall, kSnow, kNavy), accent);
+    const std::vector<Sketch> shelves = SteppedShelves(s, {width, look.Pick(0.7, 1.05, 1.05), 0.95}, look.Pick(2, 3, 3),
+                                                       look.Pick(kWall, kSnow, kNavy), accent);
     for (int i = 0; Sketch place : shelves[0].Row(3, {width / 3.3, 0, 0})) ToyEngine(place, Assorted(2 * i++));
-    for (int i = 0; Sketch place : shelves.back().Row(look.Pick(3, 4, 4), {width / look.Pick(3.5, 4.5, 4.5), 0, 0})) Teddy(place, i++ % 2 ? kPink : kWood);
+    for (int i = 0; Sketch place : shelves.back().Row(look.Pick(3, 4, 4), {width / look.Pick(3.5, 4.5, 4.5), 0, 0}))
+        Teddy(place, i++ % 2 ? kPink : kWood);
     if (!look.Better()) return;
 
     for (int i = 0; Sketch gift : shelves[1].Row(5, {0.43, 0, 0})) {
@@ -172,12 +201,17 @@ void SouvenirStand(Sketch s, Look look) {
     const Sketch back = s.At(0, 0, -0.44);
     Posts(back, 0.75f, 1.7f, 0.06f, look.Trim());
     Sign(back.Up(1.62), {1.6, 0.42}, look.Splendid() ? kGold : kPurple, "GIFTS", look.Splendid() ? kNavy : kSnow);
-    for (int i = 0; Sketch side : back.OnlyIf(look.Splendid()).Mirrored()) side.At(1.02, 1.92, 0.1).Scaled({1, 1.2, 1}).Ball(0.2f, i++ ? kRed : kSky, 6);
+    for (int i = 0; Sketch side : back.OnlyIf(look.Splendid()).Mirrored())
+        side.At(1.02, 1.92, 0.1).Scaled({1, 1.2, 1}).Ball(0.2f, i++ ? kRed : kSky, 6);
     Posts(back.Fine().OnlyIf(look.Splendid()).At(0, 1.1, 0.1), 1.02f, 0.6f, 0.02f, kSnow);
 }
 
 void BookPile(Sketch s, int count, int seed) {
-    for (int i = 0; i < count; ++i) s.OnlyIf(i + 1 == count || !s.IsCoarse()).Up(0.075f * i).Turned(17.0f * (i % 3) - 12).Box({0.3, 0.075, 0.4}, Assorted(seed + i));
+    for (int i = 0; i < count; ++i)
+        s.OnlyIf(i + 1 == count || !s.IsCoarse())
+            .Up(0.075f * i)
+            .Turned(17.0f * (i % 3) - 12)
+            .Box({0.3, 0.075, 0.4}, Assorted(seed + i));
     s.Fine().Up(0.075f * count).Tile({0.16, 0.12}, kWall);
 }
 
@@ -192,7 +226,8 @@ void BookCounter(Sketch s, Look look) {
     const Sketch desk = s.At(0, 0, 0.48);
     desk.Shadow({2.5, 0.8});
     Counter(desk, {look.Pick(2.2, 2.55, 2.55), 0.9, 0.8}, timber, look.Pick(kWall, kWall, kPine));
-    for (Sketch panel : desk.At(0, 0.46, 0.35).Row(3, {look.Pick(0.68, 0.8, 0.8), 0, 0})) panel.Panel({0.56, 0.46}, accent);
+    for (Sketch panel : desk.At(0, 0.46, 0.35).Row(3, {look.Pick(0.68, 0.8, 0.8), 0, 0}))
+        panel.Panel({0.56, 0.46}, accent);
     CashRegister(desk.At(0.62, 0.9, -0.05), look);
     BookPile(desk.At(-0.75, 0.9, 0), 3, 0);
     BookPile(desk.At(-0.3, 0.9, 0.1), 1, 3);
@@ -226,8 +261,10 @@ void Bookcase(Sketch s, Look look) {
 void StationeryTable(Sketch s, Look look) {
     const Paint timber = look.Pick(kPaleWood, kWood, kDarkWood);
     s.Shadow({1.85, 0.9});
-    if (look.Better()) Counter(s, {1.95, 0.65, 0.98}, timber, look.Splendid() ? kGold : kWall);
-    else Table(s, {1.8, 0.65, 0.9}, timber, kWood);
+    if (look.Better())
+        Counter(s, {1.95, 0.65, 0.98}, timber, look.Splendid() ? kGold : kWall);
+    else
+        Table(s, {1.8, 0.65, 0.9}, timber, kWood);
     const Sketch top = s.Up(0.65);
     for (int i = 0; Sketch place : top.At(0.2, 0, 0.22).Row(3, {0.42, 0, 0})) {
         BookPile(place, 1 + i % 2, 2 * i);
@@ -251,8 +288,14 @@ void StationeryTable(Sketch s, Look look) {
 }  // namespace
 
 std::vector<FacilityDesign> ShopFacilities() {
-using enum Cfg::railway::FacilityType;
-return {{SupermarketCheckoutCounter, Checkout}, {SupermarketFrozenFoods, ChestFreezer}, {SupermarketBeverageFreezer, DrinksFridge}, {SupermarketSnackRacks, SnackRack}, {SupermarketBreadRacks, BreadStand}, {SupermarketSouvenirRacks, SouvenirStand}, {BookstoreCheckoutCounter, BookCounter}, {BookstoreBookshelf, Bookcase}, {BookstoreGroceriesrack, StationeryTable},};
+    using enum Cfg::railway::FacilityType;
+    return {
+        {SupermarketCheckoutCounter, Checkout},     {SupermarketFrozenFoods, ChestFreezer},
+        {SupermarketBeverageFreezer, DrinksFridge}, {SupermarketSnackRacks, SnackRack},
+        {SupermarketBreadRacks, BreadStand},        {SupermarketSouvenirRacks, SouvenirStand},
+        {BookstoreCheckoutCounter, BookCounter},    {BookstoreBookshelf, Bookcase},
+        {BookstoreGroceriesrack, StationeryTable},
+    };
 }
 
 }  // namespace Content

@@ -12,7 +12,8 @@ void HazardPlinth(Sketch s, Vector2 size) {
     s.Box({size.x, 0.18, size.y}, kSlate, 0.04f);
     const Sketch edge = s.At(0, 0.08, size.y / 2);
     edge.Panel({size.x - 0.1, 0.12}, kYellow);
-    for (Sketch stripe : edge.Fine().Over().Row(6, {size.x / 6.4, 0, 0})) stripe.Decal({{-0.12, -0.06}, {0.04, -0.06}, {0.12, 0.06}, {-0.04, 0.06}}, kCoal);
+    for (Sketch stripe : edge.Fine().Over().Row(6, {size.x / 6.4, 0, 0}))
+        stripe.Decal({{-0.12, -0.06}, {0.04, -0.06}, {0.12, 0.06}, {-0.04, 0.06}}, kCoal);
 }
 
 void ControlCabinet(Sketch s, float height, Paint paint) {
@@ -37,7 +38,8 @@ void Dynamo(Sketch s) {
     for (Sketch cradle : s.Row(2, {1, 0, 0})) cradle.Fine().Taper({0.22, 0.45, 1.4}, {0.22, 0.8}, kSteel);
     const Sketch axis = s.At(0.95, 0.72, 0).Rolled(90);
     axis.Lathe({{0.3, 0}, {0.62, 0.2}, {0.62, 1.6}, {0.2, 1.85}}, kBlue, 10);
-    for (Sketch coil : axis.Up(0.82).Row(s.IsCoarse() ? 1 : 3, {0, 0.4, 0})) coil.Cylinder(0.68f, s.IsCoarse() ? 0.5f : 0.18f, kCopper, 10);
+    for (Sketch coil : axis.Up(0.82).Row(s.IsCoarse() ? 1 : 3, {0, 0.4, 0}))
+        coil.Cylinder(0.68f, s.IsCoarse() ? 0.5f : 0.18f, kCopper, 10);
     for (Sketch insulator : s.Up(1.3).Row(2, {0.45, 0, 0})) {
         insulator.At(-0.1, 0, 0).Cone(0.11f, 0.06f, 0.42f, kSnow, 6);
         insulator.Fine().At(-0.1, 0.42, 0).Dome(0.08f, 0.1f, kRed, 4);
@@ -57,7 +59,8 @@ void Reactor(Sketch s) {
 void Generator(Sketch s, Look look) {
     HazardPlinth(s, {look.Pick(2.5, 2.75, 2.75), look.Pick(1.5, 1.8, 1.85)});
     const Sketch deck = s.Up(0.18);
-    ControlCabinet(deck.At(look.Pick(-0.8, -1.0, -1.0), 0, 0), look.Pick(1.05, 1.2, 1.35), look.Pick(kSteel, kSilver, kNavy));
+    ControlCabinet(deck.At(look.Pick(-0.8, -1.0, -1.0), 0, 0), look.Pick(1.05, 1.2, 1.35),
+                   look.Pick(kSteel, kSilver, kNavy));
     look.Pick(DieselSet, Dynamo, Reactor)(deck.At(0.35, 0, 0));
 }
 
@@ -68,7 +71,8 @@ void BatteryPack(Sketch s, Look look) {
         if (!look.Better()) {
             cell.Box({0.85, 0.6, 0.8}, kGreen, 0.05f);
             cell.Up(0.6).Box({0.9, 0.12, 0.85}, kCoal);
-            for (int i = 0; Sketch pole : cell.Up(0.72).Row(2, {0.46, 0, 0})) pole.Cylinder(0.1f, 0.15f, i++ ? kRed : kSky, 6);
+            for (int i = 0; Sketch pole : cell.Up(0.72).Row(2, {0.46, 0, 0}))
+                pole.Cylinder(0.1f, 0.15f, i++ ? kRed : kSky, 6);
             cell.At(0, 0.3, 0.4).Scaled(0.42f).Decal(Emblems::Bolt(), kSnow);
             continue;
         }
@@ -78,7 +82,8 @@ void BatteryPack(Sketch s, Look look) {
         cell.Up(height + 0.3f).Cylinder(0.12f, 0.1f, kSilver, 6);
         const Sketch face = cell.At(0, height / 2, 0.3);
         face.OnlyIf(!look.Splendid()).Scaled(0.42f).Decal(Emblems::Bolt(), kYellow.Glowing());
-        for (Sketch bar : face.OnlyIf(look.Splendid()).Row(4, {0, 0.22, 0})) bar.Panel({0.24, 0.16}, kGreen.Mixed(kScreen, 0.4f).Glowing());
+        for (Sketch bar : face.OnlyIf(look.Splendid()).Row(4, {0, 0.22, 0}))
+            bar.Panel({0.24, 0.16}, kGreen.Mixed(kScreen, 0.4f).Glowing());
     }
     s.Fine().Up(look.Pick(1.0, 1.34, 1.64)).Rod({-0.7, 0, 0}, {0.7, 0, 0}, 0.06f, look.Pick(kRed, kCopper, kScreen));
 }
@@ -86,8 +91,11 @@ void BatteryPack(Sketch s, Look look) {
 }  // namespace
 
 std::vector<FacilityDesign> UtilityFacilities() {
-using enum Cfg::railway::FacilityType;
-return {{ElectricRoomGenerator, Generator}, {ElectricRoomBatteryPack, BatteryPack},};
+    using enum Cfg::railway::FacilityType;
+    return {
+        {ElectricRoomGenerator, Generator},
+        {ElectricRoomBatteryPack, BatteryPack},
+    };
 }
 
 }  // namespace Content
