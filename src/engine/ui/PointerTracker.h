@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/PointerEvents.h"
+
+namespace Engine {
+
+/// Turns one finger, from its press to its release, into events for the controls.
+class PointerTracker {
+public:
+    /// True if the press is on a control.
+    bool Press(Vector2 point);
+    void Move(Vector2 point, float dragThreshold);
+    void Release(bool mayClick);
+
+    /// True if the point is on a control.
+    static bool TurnWheel(Vector2 point, float steps);
+
+private:
+    void BeginDrag();
+    void EndPress();
+
+    PointerEvent event;
+    Handle<SceneObject> pressed, clickable, draggable;
+    bool isDragging = false;
+    bool isInside = true;
+};
+
+}  // namespace Engine
