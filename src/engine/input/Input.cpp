@@ -32,7 +32,8 @@ struct State {
     }
 
     Finger* Held(int id) {
-        const auto found = std::ranges::find_if(fingers, [&](const Finger& each) { return each.id == id && !each.ended; });
+        const auto found =
+            std::ranges::find_if(fingers, [&](const Finger& each) { return each.id == id && !each.ended; });
         return found == fingers.end() ? nullptr : &*found;
     }
 
@@ -41,8 +42,13 @@ struct State {
         const bool isAlone = trackers.empty();
         for (Finger& other : fingers) other.mayTap &= other.ended;
         const bool isOverControls = trackers[id].Press(point);
-        fingers.push_back({.id = id, .position = point, .previous = point, .start = point, .began = true,
-                           .beganOverControls = isOverControls, .mayTap = isAlone});
+        fingers.push_back({.id = id,
+                           .position = point,
+                           .previous = point,
+                           .start = point,
+                           .began = true,
+                           .beganOverControls = isOverControls,
+                           .mayTap = isAlone});
     }
 
     void Move(int id, Vector2 point) {

@@ -24,7 +24,8 @@ void DrawCanvases(const Camera* camera, DrawList& list) {
 
 struct EnabledCanvases : std::vector<Canvas*> {
     EnabledCanvases() {
-        Drawing::Current().onCanvases.AddUnowned([](const Camera& camera, DrawList& list) { DrawCanvases(&camera, list); });
+        Drawing::Current().onCanvases.AddUnowned(
+            [](const Camera& camera, DrawList& list) { DrawCanvases(&camera, list); });
         Drawing::Current().onOverlay.AddUnowned([](DrawList& list) { DrawCanvases(nullptr, list); });
     }
 };
@@ -85,7 +86,8 @@ std::vector<const Canvas*> Canvas::Sorted() {
         const bool inWorld = canvas->IsWorldSpace();
         if (inWorld && !(shownBy && shownBy->Sees(canvas->Object()))) continue;
         const float nearness = inWorld ? -glm::dot(canvas->Object().Position(), shownBy->Object().Forward()) : 0;
-        ranked.emplace_back(Rank{!shownBy, shownBy ? shownBy->depth : 0, !inWorld, canvas->sortingOrder, nearness}, canvas);
+        ranked.emplace_back(Rank{!shownBy, shownBy ? shownBy->depth : 0, !inWorld, canvas->sortingOrder, nearness},
+                            canvas);
     }
     std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
     std::vector<const Canvas*> sorted;

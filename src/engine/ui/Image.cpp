@@ -42,7 +42,8 @@ bool Image::IsSliced() const {
 LayoutSize Image::MeasureWidth() const {
     if (!sprite || IsSliced()) return {};
     const float fixedHeight = GetRect().FixedSize().y;
-    const float width = KeepsShape() && fixedHeight > 0 ? fixedHeight * sprite->size.x / sprite->size.y : sprite->size.x;
+    const float width =
+        KeepsShape() && fixedHeight > 0 ? fixedHeight * sprite->size.x / sprite->size.y : sprite->size.x;
     return {width, width};
 }
 

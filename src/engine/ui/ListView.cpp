@@ -148,7 +148,8 @@ void ListView::JumpToDataIndex(int dataIndex, ListJump jump) {
 void ListView::AdvanceTween() {
     tween->elapsed += Time::RealDelta();
     if (tween->elapsed < tween->jump.seconds)
-        return MoveTo(LerpUnclamped(tween->from, tween->to, Eased(tween->jump.easing, tween->elapsed / tween->jump.seconds)));
+        return MoveTo(
+            LerpUnclamped(tween->from, tween->to, Eased(tween->jump.easing, tween->elapsed / tween->jump.seconds)));
 
     const Tween ended = *std::exchange(tween, std::nullopt);
     SetScrollPosition(ended.to);

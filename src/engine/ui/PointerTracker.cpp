@@ -37,7 +37,8 @@ bool PointerTracker::Press(Vector2 point) {
     pressed = FindHandler<PressHandler>(hit);
     clickable = FindHandler<ClickHandler>(hit);
     draggable = FindHandler<DragHandler>(hit);
-    event = {.position = point, .pressPosition = point, .clickCount = PerRun<ClickCounter>().Count(clickable), .hit = hit};
+    event = {
+        .position = point, .pressPosition = point, .clickCount = PerRun<ClickCounter>().Count(clickable), .hit = hit};
     Send(pressed, &PressHandler::OnPointerDown, event);
     Send(draggable, &DragHandler::OnDragPossible, event);
     return hit != nullptr;

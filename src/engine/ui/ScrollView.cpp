@@ -30,7 +30,8 @@ AnchoredRect& ScrollView::Content() const {
     if (content) return *content;
     GetRect();
     content = AnchoredRect::Of(Object().AddChild("Container"));
-    content->SetAnchors(axis == kVertical ? Vector2(0, 1) : Vector2(0, 0), axis == kVertical ? Vector2(1, 1) : Vector2(0, 1));
+    content->SetAnchors(axis == kVertical ? Vector2(0, 1) : Vector2(0, 0),
+                        axis == kVertical ? Vector2(1, 1) : Vector2(0, 1));
     content->SetPivot(axis == kVertical ? Vector2(0.5f, 1) : Vector2(0, 0.5f));
     return *content;
 }

@@ -54,7 +54,8 @@ struct Walk {
         if (!around.clip || purpose == Purpose::Pointing) return false;
         // What has no size, such as a source of particles, draws round its place.
         const Rect rect = graphic.GetRect().LocalRect();
-        return !rect.IsEmpty() && !ScreenProjection(worldToScreen, graphic.Object()).ToScreen(rect).Overlaps(*around.clip);
+        return !rect.IsEmpty() &&
+               !ScreenProjection(worldToScreen, graphic.Object()).ToScreen(rect).Overlaps(*around.clip);
     }
 
     void Descend(const SceneObject& object, Surroundings around) const {
