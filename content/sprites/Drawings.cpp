@@ -34,12 +34,13 @@ constexpr std::string_view kPaintDefinition = R"(
 <style>.{0}{{fill:url(#paint-{0})}} .{0}1{{fill:{1}}} .{0}2{{fill:{2}}} .{0}3{{fill:{3}}}
 .{0}-line{{fill:none;stroke:{2}}} .{0}3-line{{fill:none;stroke:{3}}}</style>)";
 
-// The heavier outline around a whole icon: its silhouette, grown by blurring it and cutting the blur off low.
-constexpr std::string_view kRimDefinition = R"(
+// What style.css refers to. The rim is an icon's silhouette, grown by blurring it and cutting the blur off low.
+constexpr std::string_view kStyleDefinitions = R"(
 <filter id="rim" filterUnits="userSpaceOnUse" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
 <feGaussianBlur stdDeviation="1.8"/><feOffset dy=".7"/>
 <feColorMatrix values="0 0 0 0 .141  0 0 0 0 .204  0 0 0 0 .302  0 0 0 9 -.6"/>
-<feComposite in="SourceGraphic"/></filter>)";
+<feComposite in="SourceGraphic"/></filter>
+<clipPath id="banner"><rect width="960" height="300" rx="28"/></clipPath>)";
 
 Drawing Read(const fs::path& file, const fs::path& root) {
     const std::string text = ReadFile(file);
@@ -62,7 +63,7 @@ std::string Drawing::Attribute(std::string_view name) const {
     return at == rootTag.npos ? "" : UpToQuote(rootTag, at + lead.size());
 }
 
-Drawings::Drawings(const fs::path& folder) : sharedDefinitions(kRimDefinition) {
+Drawings::Drawings(const fs::path& folder) : sharedDefinitions(kStyleDefinitions) {
     for (const auto& [name, light, base, shade] : kPaints)
         sharedDefinitions += fmt::format(kPaintDefinition, name, light, base, shade);
     sharedDefinitions += fmt::format("<style>{}</style>", ReadFile(folder / "style.css"));
