@@ -7,6 +7,7 @@
 #include "content/models/Models.h"
 #include "content/sprites/Sprites.h"
 #include "content/station/SceneFile.h"
+#include "content/text/Text.h"
 
 namespace fs = std::filesystem;
 using namespace Content;
@@ -28,10 +29,8 @@ struct Step {
 
 // In order: a step may use what the steps above it wrote.
 constexpr Step kSteps[] = {
-    {"files", CopyHandWrittenAssets},
-    {"sprites", BakeSprites},
-    {"facilities", BakeFacilities},
-    {"station scene", BakeStationScene},
+    {"files", CopyHandWrittenAssets}, {"fonts", LinkFonts},           {"languages", CheckLanguages},
+    {"sprites", BakeSprites},         {"facilities", BakeFacilities}, {"station scene", BakeStationScene},
 };
 
 }  // namespace
