@@ -39,7 +39,7 @@ void Canvas::SetScreenSpace(Camera* newCamera) {
 }
 
 void Canvas::SetWorldSpace(Camera* newCamera) {
-    if (!std::exchange(isWorldSpace, true) && IsActiveAndEnabled() && !Outer()) Object().ResetLocalPlacement();
+    isWorldSpace = true;
     camera = newCamera;
 }
 
@@ -119,7 +119,6 @@ void Canvas::FitAllToScreen() {
 void Canvas::OnEnable() {
     PerRun<EnabledCanvases>().push_back(this);
     GetRect();
-    FitToScreen();
 }
 
 void Canvas::OnDisable() {

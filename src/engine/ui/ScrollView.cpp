@@ -132,6 +132,9 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 }
 
 void ScrollView::OnWheel(const PointerEvent& event) {
+    // A strip must not trap the wheel on its way down a page.
+    auto* page = axis == kHorizontal && Object().Parent() ? Object().Parent()->GetInParents<ScrollView>() : nullptr;
+    if (page) return page->OnWheel(event);
     if (!followsWheel || isDragging) return;
     velocity = 0;
     wheelDistanceLeft -= event.wheelSteps * kWheelStep;
