@@ -4,28 +4,24 @@
 #ifdef VERTEX
 out vec2 at;
 out vec4 paint;
-out vec4 outlinePaint;
 out vec4 values;
 
 void main() {
     at = uv;
     paint = Premultiplied(color);
-    outlinePaint = Premultiplied(outlineColor);
     values = effect;
     gl_Position = worldToClip * vec4(position, 1.0);
 }
 #else
 in vec2 at;
 in vec4 paint;
-in vec4 outlinePaint;
 in vec4 values;
 
 #ifdef GLYPH
 void main() {
     float inside = texture(picture, at).r - 0.5 + values.x;
     float perPixel = max(length(vec2(dFdx(inside), dFdy(inside))), 0.004);
-    vec2 cover = clamp(vec2(inside, inside + values.y) / perPixel + 0.5, 0.0, 1.0);
-    pixel = paint * cover.x + outlinePaint * (cover.y - cover.x * paint.a) * step(0.001, values.y);
+    pixel = paint * clamp(inside / max(perPixel, values.y) + 0.5, 0.0, 1.0);
 }
 #else
 // Keeps to the sharper of two mip levels.

@@ -3,7 +3,6 @@
 in vec3 position;
 in vec2 uv;
 in vec4 color;
-in vec4 outlineColor;
 in vec4 effect;
 uniform mat4 worldToClip;
 

@@ -5,6 +5,9 @@
 
 namespace Engine {
 
+class AnchoredRect;
+class CanvasGroup;
+class Graphic;
 class SceneObject;
 
 /// A motion that an `Animator` or a `Timeline` plays. The times of its keys are normalised: 0 at its start, 1 at its
@@ -30,6 +33,13 @@ public:
     Clip& Turn(SceneObject& object, Curve degrees, Vector3 axis = kForward);
     /// The object is active between these times and inactive otherwise.
     Clip& Show(SceneObject& object, float from, float until = 1);
+
+    Clip& Fade(Graphic& graphic, Curve alpha);
+    Clip& Fade(CanvasGroup& group, Curve alpha);
+    Clip& Tint(Graphic& graphic, Gradient color);
+    /// The anchored position.
+    Clip& SlideX(AnchoredRect& rect, Curve x);
+    Clip& SlideY(AnchoredRect& rect, Curve y);
 
     float Seconds() const { return seconds; }
     void Sample(float normalizedTime) const;

@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+class AnchoredRect;
+class CanvasGroup;
+class Graphic;
+class Image;
 class SceneObject;
 class Sequence;
 struct TweenState;
@@ -52,6 +56,16 @@ public:
     static Tween RotateBy(SceneObject& object, Vector3 degrees, float seconds);
     /// Swells by the fraction `strength` and swings back. An earlier punch of the object is completed first.
     static Tween Punch(SceneObject& object, float strength = 0.15f, float seconds = 0.3f);
+
+    // These belong to the control and to its object.
+    static Tween Fade(Graphic& graphic, float to, float seconds);
+    static Tween Fade(CanvasGroup& group, float to, float seconds);
+    static Tween Tint(Graphic& graphic, Color to, float seconds);
+    static Tween Fill(Image& image, float to, float seconds);
+    /// To an anchored position.
+    static Tween Slide(AnchoredRect& rect, Vector2 to, float seconds);
+    static Tween SlideX(AnchoredRect& rect, float to, float seconds);
+    static Tween SlideY(AnchoredRect& rect, float to, float seconds);
 
     // Settings, to be made before the next frame.
 

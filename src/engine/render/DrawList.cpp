@@ -38,11 +38,8 @@ DrawList::Batch* DrawList::Place(const DrawState& state, std::span<const DrawVer
         if (point.w <= 0) return nullptr;
         vertex.position = Vector3(point.x / point.w, point.y / point.w, 0);
         bounds.Include(vertex.position);
-        if (isTinted) {
-            vertex.color = vertex.color.ToColor() * tint;
-            vertex.outlineColor = vertex.outlineColor.ToColor() * kWhite.WithAlpha(tint.a);
-        }
-        shows |= vertex.color.a > 0 || vertex.outlineColor.a > 0;
+        if (isTinted) vertex.color = vertex.color.ToColor() * tint;
+        shows |= vertex.color.a > 0;
         hasEffects |= vertex.effect != Vector4(0);
     }
     const Rect area = Rect{bounds.min, bounds.max}.Intersection({{-1, -1}, {1, 1}});

@@ -16,7 +16,6 @@ struct DrawVertex {
     Vector3 position;
     Vector2 uv;
     Color32 color;
-    Color32 outlineColor = kClear;  ///< Glyphs only.
     /// Made by PictureEffect or GlyphEffect; zero for a plain picture or glyph.
     Vector4 effect;
 };
@@ -26,10 +25,10 @@ struct DrawVertex {
 inline Vector4 PictureEffect(float grey, float shine = 0, float shineOffset = 0) {
     return {grey, shine, shineOffset, 0};
 }
-/// In the distance field's own values (0..1): how far the letter is thickened, and how far its outline reaches beyond
-/// that. The edges are smoothed by the shader, for any size on screen.
-inline Vector4 GlyphEffect(float thicken, float outline) {
-    return {thicken, outline, 0, 0};
+/// In the distance field's own values (0..1): how far the letter is thickened, and over what width its edge is
+/// blurred. The shader always smooths it over at least a pixel.
+inline Vector4 GlyphEffect(float thicken, float blur) {
+    return {thicken, blur, 0, 0};
 }
 
 /// What pieces must share to be drawn in one call. The texture and the material must last until the frame is drawn.

@@ -115,9 +115,8 @@ private:
     }
 
     static bool ChooseSprite(std::string_view tag, Format& format) {
-        const std::vector<std::string>& sprites = TagSheet::Current().sprites;
-        const auto index = LeadingNumber<std::size_t>(Attribute(tag, "sprite"));
-        format.sprite = index && *index < sprites.size() ? sprites[*index] : Attribute(tag, "name");
+        const auto index = LeadingNumber<unsigned>(Attribute(tag, "sprite"));
+        format.sprite = index ? "text_" + std::to_string(*index) : std::string(Attribute(tag, "name"));
         format.tinted = Attribute(tag, "tint") == "1";
         return !format.sprite.empty();
     }

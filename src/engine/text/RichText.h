@@ -16,7 +16,7 @@ struct TagStyle {
     std::optional<FontWeight> weight;
 };
 
-/// What tags refer to. The game fills it before its first label is measured.
+/// The names that tags use. The game adds its own before its first label is measured.
 struct TagSheet {
     static TagSheet& Current();
 
@@ -28,8 +28,6 @@ struct TagSheet {
                                                      {"green", Color::Hex(0x2FA842)},
                                                      {"blue", Color::Hex(0x2F7FD8)},
                                                      {"yellow", Color::Hex(0xFFC233)}};
-    /// The names of the sprites that `<sprite=index>` shows.
-    std::vector<std::string> sprites;
 };
 
 /// A text with its tags taken out:
@@ -37,7 +35,7 @@ struct TagSheet {
 ///     <color=red> <color=#RRGGBB[AA]> <size=80%> <size=40> <style="name"> <b> <u> <link="id">   each with a closing
 ///     tag <sprite=4> <sprite name="coin"> <sprite=4 tint=1> <br>
 ///
-/// Anything else in angle brackets stays as it is written.
+/// `<sprite=4>` is the sprite "text_4". Anything else in angle brackets stays as it is written.
 struct RichText {
     struct Format {
         std::optional<Color> color;  ///< None: the label's.

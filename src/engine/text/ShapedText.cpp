@@ -71,6 +71,16 @@ ShapedText::Break ShapedText::BreakAfter(std::size_t glyph) const {
     return next == glyphs[glyph].character ? Break::Never : breaks[next - 1];
 }
 
+float ShapedText::WidestWord() const {
+    float widest = 0, pen = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        pen += glyphs[i].advance;
+        if (!IsBlank(source.characters[glyphs[i].character])) widest = std::max(widest, pen);
+        if (BreakAfter(i) != Break::Never) pen = 0;
+    }
+    return widest;
+}
+
 ShapedText::Line ShapedText::NextLine(std::size_t first, float width, bool& splitsWord) const {
     Line line{first, first, 0, 0};
     std::optional<Line> atLastBreak;

@@ -38,6 +38,8 @@ public:
     bool LacksGlyph() const;
 
     Paragraph Wrap(float width) const;
+    /// The least width to which it can be wrapped without splitting a word.
+    float WidestWord() const;
 
 private:
     enum class Break : char { Never, Allowed, Forced };

@@ -12,7 +12,7 @@ constexpr float kShineHalfWidth = 0.3f;  // Of the rectangle's shorter side.
 }  // namespace
 
 void Graphic::Draw(DrawList& list, std::optional<Rect> clip, Color tint, float inheritedGrey) const {
-    tint = tint * color;
+    tint = tint * MeshTint();
     if (tint.a <= 0 && !material) return;
     if (const Rect rect = GetRect().LocalRect(); builtFor != rect) {
         builtMesh.Clear();

@@ -13,7 +13,7 @@ class Graphic : public Control, public LayoutContent {
 public:
     /// Multiplies the colours of the mesh.
     Color GetColor() const { return color; }
-    void SetColor(Color value) { color = value; }
+    virtual void SetColor(Color value) { color = value; }
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
@@ -39,6 +39,8 @@ public:
 protected:
     /// Fills the empty `mesh` for `rect`. Called only to draw, when the rectangle changed or after SetMeshDirty.
     virtual void BuildMesh(GraphicMesh& mesh, Rect rect) const = 0;
+    /// What the mesh is multiplied by.
+    virtual Color MeshTint() const { return color; }
     void SetMeshDirty() { builtFor.reset(); }
     /// Call when the measures may have changed.
     void SetLayoutDirty() { GetRect().InvalidateLayout(); }

@@ -27,7 +27,6 @@ FlatPass::FlatPass(GlPrograms& programs, FrameStatistics& statistics) : programs
     PointAttribute(kPositionAttribute, 3, GL_FLOAT, stride, offsetof(DrawVertex, position));
     PointAttribute(kUvAttribute, 2, GL_FLOAT, stride, offsetof(DrawVertex, uv));
     PointAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, stride, offsetof(DrawVertex, color));
-    PointAttribute(kOutlineColorAttribute, 4, GL_UNSIGNED_BYTE, stride, offsetof(DrawVertex, outlineColor));
     PointAttribute(kEffectAttribute, 4, GL_FLOAT, stride, offsetof(DrawVertex, effect));
 }
 

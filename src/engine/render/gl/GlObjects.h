@@ -34,7 +34,6 @@ enum GlAttribute : GLuint {
     kNormalAttribute,
     kGlowAttribute,
     kModelAttribute,  ///< Takes three places.
-    kOutlineColorAttribute = kNormalAttribute,
     kEffectAttribute = kGlowAttribute,
 };
 inline constexpr GLuint kAttributeCount = 16;

@@ -12,14 +12,9 @@ namespace {
 constexpr std::string_view kPreamble =
     "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
 constexpr std::pair<const char*, GLuint> kAttributes[] = {
-    {"position", kPositionAttribute},
-    {"color", kColorAttribute},
-    {"uv", kUvAttribute},
-    {"normal", kNormalAttribute},
-    {"glow", kGlowAttribute},
-    {"model", kModelAttribute},
+    {"position", kPositionAttribute}, {"color", kColorAttribute}, {"uv", kUvAttribute},
+    {"normal", kNormalAttribute},     {"glow", kGlowAttribute},   {"model", kModelAttribute},
     {"effect", kEffectAttribute},
-    {"outlineColor", kOutlineColorAttribute},
 };
 constexpr GLuint kFirstInstanceAttribute = kModelAttribute + 3;
 
