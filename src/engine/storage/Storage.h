@@ -84,7 +84,6 @@ class Storage {
 public:
     /// A folder that is in use or unwritable, or whose file is damaged, is a `FatalError` and is left as it was.
     explicit Storage(const std::filesystem::path& folder);
-    ~Storage();
 
     /// That of the running application, opened on first use.
     static Storage& Current();
