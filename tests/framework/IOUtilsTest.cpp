@@ -1,11 +1,10 @@
-#include "framework/core/IOUtils.h"
-
 #include <fstream>
 
 #include <fmt/format.h>
 
 #include "engine/storage/Cipher.h"
 #include "framework/config/AppConfig.h"
+#include "framework/core/IOUtils.h"
 #include "tests/support/EngineTest.h"
 
 namespace Orvane {

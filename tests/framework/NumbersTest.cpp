@@ -27,8 +27,10 @@ TEST_F(Draws, FollowTheirRangesAndWeights) {
     const std::vector<int> items{7, 8, 9};
     const std::vector<int> weights{1, 0, 3, 50};
     const std::vector<std::pair<int, int>> rates{{7, 1}, {8, 0}, {9, 3}};
-    EXPECT_THAT(Tally([] { return RandomUtil::RandomInt(-1, 1); }), ElementsAre(Drawn(-1, 400), Drawn(0, 400), Drawn(1, 400)));
-    EXPECT_THAT(Tally([&] { return ListExtensions::WeightedRandom(items, weights); }), ElementsAre(Drawn(0, 300), Drawn(2, 900)));
+    EXPECT_THAT(Tally([] { return RandomUtil::RandomInt(-1, 1); }),
+                ElementsAre(Drawn(-1, 400), Drawn(0, 400), Drawn(1, 400)));
+    EXPECT_THAT(Tally([&] { return ListExtensions::WeightedRandom(items, weights); }),
+                ElementsAre(Drawn(0, 300), Drawn(2, 900)));
     EXPECT_THAT(Tally([&] { return RandomUtil::RandomRate(rates); }), ElementsAre(Drawn(7, 300), Drawn(9, 900)));
     EXPECT_THAT(Tally([&] { return ListExtensions::GetRandomItem(items, [](int item) { return item != 8; }); }),
                 ElementsAre(Drawn(7, 600), Drawn(9, 600)));
@@ -54,9 +56,15 @@ TEST(NumberFormat, GroupsAndRoundsHalvesAwayFromZero) {
 
 TEST(NumberFormat, FillsPlaceholdersOrRefuses) {
     const FormatParameter parameters[] = {1234567, 0.1f, "站", 5, 2.5};
-    const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"{2}{0} {1}", "站1234567 0.1"}, {"{0:N0} {1:N2}", "1,234,567 0.10"}, {"{3:D2}:{3:00.0} {4:F0}", "05:05.0 3"},
-        {"{{{3}}}", "{5}"}, {"{5}", {}}, {"{0", {}}, {"}", {}}, {"{-1}", {}}, {"{0:N999999}", {}}};
+    const std::pair<const char*, std::optional<std::string>> cases[] = {{"{2}{0} {1}", "站1234567 0.1"},
+                                                                        {"{0:N0} {1:N2}", "1,234,567 0.10"},
+                                                                        {"{3:D2}:{3:00.0} {4:F0}", "05:05.0 3"},
+                                                                        {"{{{3}}}", "{5}"},
+                                                                        {"{5}", {}},
+                                                                        {"{0", {}},
+                                                                        {"}", {}},
+                                                                        {"{-1}", {}},
+                                                                        {"{0:N999999}", {}}};
     for (const auto& [pattern, text] : cases) EXPECT_EQ(FillPlaceholders(pattern, parameters), text) << pattern;
 }
 

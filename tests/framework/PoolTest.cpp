@@ -35,7 +35,8 @@ TEST_F(Pools, GrowsPastCopiesThatWereDestroyed) {
 }
 
 TEST_F(Pools, TemplatesAreChosenByWeight) {
-    Pool pool({.name = "Traffic", .type = PoolType::Multi, .multiPoolTemplatesList = {{&bus, 30}, {&car, 69}}, .size = 1});
+    Pool pool(
+        {.name = "Traffic", .type = PoolType::Multi, .multiPoolTemplatesList = {{&bus, 30}, {&car, 69}}, .size = 1});
     int cars = 0;
     for (int i = 0; i < 1000; ++i) cars += pool.GetPooledObject(false)->Name().starts_with("Car");
     EXPECT_NEAR(cars, 690, 50);

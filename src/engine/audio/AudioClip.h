@@ -13,7 +13,9 @@ public:
     /// "Audio/click"; an empty path is no clip.
     explicit AudioClip(std::string path) : path(std::move(path)) {}
     /// "click"; an empty name is no clip.
-    static AudioClip Named(std::string_view name) { return AudioClip(name.empty() ? "" : "Audio/" + std::string(name)); }
+    static AudioClip Named(std::string_view name) {
+        return AudioClip(name.empty() ? "" : "Audio/" + std::string(name));
+    }
 
     const std::string& Path() const { return path; }
     std::string Name() const { return path.substr(path.rfind('/') + 1); }

@@ -32,8 +32,9 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
 
     // With a write-ahead log a commit costs a single sync. A short log is soon overwritten in place, which syncs faster
     // than a file that grows.
-    for (const char* pragma : {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL",
-                               "PRAGMA wal_autocheckpoint = 256", "PRAGMA secure_delete = OFF"})
+    for (const char* pragma :
+         {"PRAGMA locking_mode = EXCLUSIVE", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL",
+          "PRAGMA wal_autocheckpoint = 256", "PRAGMA secure_delete = OFF"})
         Run(pragma);
 }
 

@@ -71,7 +71,8 @@ void Preferences::Flush() try {
 
 void Preferences::FlushWith(const std::function<void()>& other) {
     database.Transaction([&] {
-        for (const std::string& key : changed) database.Run("REPLACE INTO preferences VALUES (?1, ?2)", {key, values[key]});
+        for (const std::string& key : changed)
+            database.Run("REPLACE INTO preferences VALUES (?1, ?2)", {key, values[key]});
         other();
     });
     changed.clear();
@@ -84,7 +85,8 @@ SaveStore::SaveStore(Database& database, Preferences& preferences) : database(da
 }
 
 std::optional<std::string> SaveStore::Newest(const std::string& key, int skipped) const {
-    auto rows = database.Run("SELECT text FROM saves WHERE key = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2", {key, skipped});
+    auto rows =
+        database.Run("SELECT text FROM saves WHERE key = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2", {key, skipped});
     if (rows.empty()) return std::nullopt;
     return std::get<std::string>(std::move(rows[0][0]));
 }
@@ -136,7 +138,8 @@ Storage::FolderLock::~FolderLock() {
 Storage::Storage(const fs::path& folder) try
     : lock(folder), database(folder / kFileName), preferences(database), saves(database, preferences) {
 } catch (const DatabaseError& error) {
-    throw FatalError(fmt::format("The saved data in {} cannot be used: {}.", (folder / kFileName).string(), error.what()));
+    throw FatalError(
+        fmt::format("The saved data in {} cannot be used: {}.", (folder / kFileName).string(), error.what()));
 }
 
 Storage& Storage::Current() {

@@ -39,10 +39,14 @@ std::optional<std::string> NumberText(long double number, std::string_view forma
     const std::optional<int> digits = format.size() == 1 ? 2 : SmallCount(format.substr(1));
     if (!digits) return std::nullopt;
     switch (format[0]) {
-        case 'N': case 'n': return WithGroups(Fixed(number, *digits));
-        case 'F': case 'f': return Fixed(number, *digits);
-        case 'P': case 'p': return WithGroups(Fixed(number * 100, *digits)) + " %";
-        case 'D': case 'd': return Fixed(number, 0, format.size() == 1 ? 1 : *digits);
+        case 'N':
+        case 'n': return WithGroups(Fixed(number, *digits));
+        case 'F':
+        case 'f': return Fixed(number, *digits);
+        case 'P':
+        case 'p': return WithGroups(Fixed(number * 100, *digits)) + " %";
+        case 'D':
+        case 'd': return Fixed(number, 0, format.size() == 1 ? 1 : *digits);
     }
     return std::nullopt;
 }

@@ -25,7 +25,8 @@ bool ReadAsset(const std::type_info& type, const std::function<void(const Json&)
 }
 
 void FailMissing(const std::type_info& type) {
-    throw FatalError(fmt::format("The game's file {} is missing.", Resources::Locate(TypeName(type) + ".json").string()));
+    throw FatalError(
+        fmt::format("The game's file {} is missing.", Resources::Locate(TypeName(type) + ".json").string()));
 }
 
 }  // namespace Orvane::ResourcesManager

@@ -40,7 +40,8 @@ private:
         Slot& slot = PerRun<Slot>();
         if (slot.applicationIsQuitting) return nullptr;
         slot.instance = Scene::FindFirst<T>();
-        if (!slot.instance) CreateSingletonObject(typeid(T), [&](SceneObject& object) { slot.instance = object.Add<T>(); });
+        if (!slot.instance)
+            CreateSingletonObject(typeid(T), [&](SceneObject& object) { slot.instance = object.Add<T>(); });
         return slot.instance.Get();
     }
 };

@@ -105,8 +105,8 @@ std::string TimeManager::DateToStr(DateTime dt) {
 
 DateTime TimeManager::StringToDateTime(const std::string& dateString) {
     DateTime::Fields f;
-    const int count = std::sscanf(dateString.c_str(), "%4d-%2d-%2d%*1[T ]%2d:%2d:%2d", &f.year, &f.month, &f.day, &f.hour,
-                                  &f.minute, &f.second);
+    const int count = std::sscanf(dateString.c_str(), "%4d-%2d-%2d%*1[T ]%2d:%2d:%2d", &f.year, &f.month, &f.day,
+                                  &f.hour, &f.minute, &f.second);
     if (const auto parsed = DateTime::From(f); parsed && count >= 3) return *parsed;
     throw std::invalid_argument("\"" + dateString + "\" is no date");
 }

@@ -58,7 +58,8 @@ SceneObject* Pool::GetPooledObject(const PooledObjectSettings& placement) {
 void Pool::ReturnToPoolEverything(bool resetParent) {
     for (const Handle<SceneObject>& copy : AllCopies()) {
         if (resetParent)
-            copy->SetParent(&PoolManager::ContainerOr(settings.objectsContainer.Get()), SceneObject::Keep::WorldPlacement);
+            copy->SetParent(&PoolManager::ContainerOr(settings.objectsContainer.Get()),
+                            SceneObject::Keep::WorldPlacement);
         copy->SetActive(false);
     }
 }

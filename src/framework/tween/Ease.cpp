@@ -77,11 +77,14 @@ EaseFunction GetFunction(Type ease) {
         case ElastinInOut: return ElasticInOut;
         case BackIn: return Back;
         case BackOut: return [](float p) { return 1 - Back(1 - p); };
-        case BackInOut: return [](float p) { return p < 0.5f ? 0.5f * Back(2 * p) : 0.5f * (1 - Back(2 - 2 * p)) + 0.5f; };
+        case BackInOut:
+            return [](float p) { return p < 0.5f ? 0.5f * Back(2 * p) : 0.5f * (1 - Back(2 - 2 * p)) + 0.5f; };
         case Type::BounceIn: return Ease::BounceIn;
         case Type::BounceOut: return Ease::BounceOut;
         case BounceInOut:
-            return [](float p) { return p < 0.5f ? 0.5f * Ease::BounceIn(2 * p) : 0.5f * Ease::BounceOut(2 * p - 1) + 0.5f; };
+            return [](float p) {
+                return p < 0.5f ? 0.5f * Ease::BounceIn(2 * p) : 0.5f * Ease::BounceOut(2 * p - 1) + 0.5f;
+            };
     }
     return Power<1>;
 }

@@ -1,5 +1,3 @@
-#include "engine/storage/Storage.h"
-
 #include <csignal>
 #include <fstream>
 
@@ -8,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Storage.h"
 #include "tests/support/EngineTest.h"
 
 using namespace testing;
