@@ -52,7 +52,7 @@ public:
         alGenSources(1, &source);
         alGenBuffers(kBuffersPerVoice, buffers.data());
         spare.assign(buffers.begin(), buffers.end());
-        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
     Stream(const Stream&) = delete;
     ~Stream() {
