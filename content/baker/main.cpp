@@ -5,6 +5,7 @@
 #include "content/common/Bake.h"
 #include "content/kit/ContactSheets.h"
 #include "content/models/Models.h"
+#include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 #include "content/station/SceneFile.h"
 #include "content/text/Text.h"
@@ -29,8 +30,15 @@ struct Step {
 
 // In order: a step may use what the steps above it wrote.
 constexpr Step kSteps[] = {
-    {"files", CopyHandWrittenAssets}, {"fonts", LinkFonts},           {"languages", CheckLanguages},
-    {"sprites", BakeSprites},         {"facilities", BakeFacilities}, {"station scene", BakeStationScene},
+    // What is written or drawn by hand.
+    {"files", CopyHandWrittenAssets},
+    {"fonts", LinkFonts},
+    {"languages", CheckLanguages},
+    {"sprites", BakeSprites},
+    {"sounds", BakeSounds},
+    // What is built by code.
+    {"facilities", BakeFacilities},
+    {"station scene", BakeStationScene},
 };
 
 }  // namespace

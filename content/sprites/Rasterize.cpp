@@ -1,35 +1,18 @@
 #include "content/sprites/Rasterize.h"
 
-#include <fstream>
-
 #include <fmt/format.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "content/common/Bake.h"
+#include "content/common/MemoryFile.h"
 
 namespace Content {
 namespace {
 
-/// A file without a name. Unlike a pipe it never fills up, so a child process can be given one and waited for.
-class MemoryFile {
-public:
-    MemoryFile() = default;
-    MemoryFile(const MemoryFile&) = delete;
-    ~MemoryFile() { close(descriptor); }
-
-    int Descriptor() const { return descriptor; }
-    std::string Path() const { return fmt::format("/proc/self/fd/{}", descriptor); }
-
-private:
-    int descriptor = memfd_create("sprite", MFD_CLOEXEC);
-};
-
 std::string Convert(const std::string& svg, float scale) {
-    const MemoryFile input, output;
-    std::ofstream(input.Path()) << svg;
+    const MemoryFile input(svg), output;
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
