@@ -5,7 +5,7 @@ uniform vec4 _NightColor;       // The colour of the daylight: white at noon, bl
 uniform sampler2D _MaskMap;     // Red marks the ground that stays lit at night; it is centred on the origin, +z up.
 uniform float _MaskHalfLength;
 
-const vec3 kToSun = normalize(vec3(0.22, 0.82, -0.52));
+const vec3 kToSun = normalize(vec3(-0.24, 0.80, -0.55));
 const vec3 kSun = vec3(0.42, 0.375, 0.27);
 const vec3 kSky = vec3(0.68, 0.72, 0.80);
 const vec3 kBounce = vec3(0.74, 0.73, 0.78);

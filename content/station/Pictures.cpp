@@ -1,0 +1,149 @@
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "content/common/Bake.h"
+#include "content/kit/Export.h"
+#include "content/kit/Gltf.h"
+#include "content/sprites/Atlas.h"
+#include "content/station/Districts.h"
+#include "content/station/Railway.h"
+#include "content/station/StationModels.h"
+
+namespace fs = std::filesystem;
+
+namespace Content {
+namespace {
+
+using namespace Station;
+using Plan::District;
+using Plan::DistrictType;
+using Plan::Facility;
+
+/// Baked models put together.
+class Diorama {
+public:
+    explicit Diorama(fs::path assets) : assets(std::move(assets)) {}
+
+    void Place(const std::string& path, Vector3 position = Vector3(0), float yaw = 0) {
+        const fs::path file = assets / (path + ".glb");
+        if (fs::exists(file))
+            model.Add(DecodeGlb(ReadFile(file)), Engine::Compose(position, Engine::AngleAxis(yaw, Engine::kUp)));
+    }
+    void Place(const Facility& facility, int look) {
+        Place(fmt::format("Models/Facilities/{}_{}", NameOf(facility.type), look), facility.position, facility.yaw);
+    }
+    void Place(const District& district, int level) {
+        Place(fmt::format("Models/Districts/{}_{}", NameOf(district.type), level), district.MainBody().position);
+    }
+    void Add(const Drawing& drawing) { model.Add(DrawForCamera(drawing)); }
+
+    Model model;
+
+private:
+    fs::path assets;
+};
+
+std::span<const Facility> FurnitureOf(const District& district) {
+    return std::span(district.facilities).subspan(1);
+}
+
+/// Drops the shapes that reach out of `window`.
+void Crop(Model& model, const Rect& window) {
+    for (Piece& piece : model.pieces) {
+        std::vector<Vertex> kept;
+        for (auto corner = piece.corners.begin(); corner != piece.corners.end(); corner += 3)
+            if (std::all_of(corner, corner + 3,
+                            [&](const Vertex& v) { return window.Contains(Plan::FromAbove(v.position)); }))
+                kept.insert(kept.end(), corner, corner + 3);
+        piece.corners = std::move(kept);
+    }
+}
+
+/// Puts the diorama on a slab, as if it were cut out of the ground.
+void Plinth(Diorama& diorama, const Rect& ground, float top, Paint paint) {
+    Crop(diorama.model, Plan::Grown(ground, 0.7f));
+    diorama.Add([&](Sketch s) { Block(s.Up(top - 0.7f), Plan::Grown(ground, 0.25f), 0.7f, paint); });
+}
+
+/// The west end of the first platforms, with their tracks.
+Model PlatformsPicture(const fs::path& assets, int count) {
+    const District& district = Plan::DistrictOf(DistrictType::BoardingArea);
+    const Rect first = Plan::PlatformDeck(0);
+    const Rect ground = Span(first.min.x, first.min.x + 11 + 4 * count, first.min.y, TrackBed(count - 1).max.y);
+    Diorama diorama(assets);
+    for (int i = 0; i < count; ++i) {
+        diorama.Place(FurnitureOf(district)[i], 2);
+        diorama.Add([&](Sketch s) {
+            const Rect deck = Plan::PlatformDeck(i).Intersection(ground);
+            Block(s.Up(-0.6f), deck, 0.55f, kWall);
+            Fill(s.Up(kFloorLevel), Span(deck.min.x, deck.max.x, deck.max.y - 0.75f, deck.max.y - 0.45f), kYellow);
+            Track(s, i, ground.min.x, ground.max.x);
+        });
+    }
+    Plinth(diorama, ground, -0.6f, kStone);
+    return diorama.model;
+}
+
+Model DistrictPicture(const fs::path& assets, const District& district) {
+    if (district.type == DistrictType::BoardingArea) return PlatformsPicture(assets, 2);
+    Diorama diorama(assets);
+    diorama.Place(district, 3);
+    for (const Facility& facility : FurnitureOf(district)) diorama.Place(facility, 2);
+    const bool forecourt = district.type == DistrictType::StationEntrance;
+    Plinth(diorama, forecourt ? Span(31, 52, district.floor.min.y, district.floor.max.y) : district.floor, -0.06f,
+           forecourt ? kPaving : kStone);
+    return diorama.model;
+}
+
+}  // namespace
+
+void BakeDistrictPictures(Bake& bake) {
+    const auto districts = Plan::Districts();
+    const auto picture = [](const Model& model, int size) {
+        return PictureOf(model, {.width = size, .height = size, .view = {.pitch = 42}}, {.strength = 0});
+    };
+    std::vector<AtlasSprite> sprites(2 * districts.size());
+    InParallel(districts.size(), [&](std::size_t i) {
+        const Model model = DistrictPicture(bake.Output(), districts[i]);
+        sprites[2 * i] = {fmt::format("district_{}", NameOf(districts[i].type)), picture(model, 400)};
+        sprites[2 * i + 1] = {fmt::format("facility_{}", NameOf(districts[i].MainBody().type)), picture(model, 224)};
+    });
+    sprites.push_back({"facility_BoardingAreaPlatforma", picture(PlatformsPicture(bake.Output(), 1), 224)});
+    WriteAtlas(bake, "Districts", sprites);
+}
+
+void WriteStationPreview(const fs::path& assets, const fs::path& picture, const std::string& view) {
+    int level = 0;
+    Vector3 centre(0);
+    float size = 0;
+    if (!(std::istringstream(view) >> level >> centre.x >> centre.z >> size))
+        throw BakeError("a view is \"LEVEL X Z SIZE [night] [wide]\"");
+    const bool night = view.find("night") != std::string::npos, wide = view.find("wide") != std::string::npos;
+
+    Diorama station(assets);
+    station.Place("Models/Station/Landscape");
+    for (const District& district : Plan::Districts()) {
+        const int built = level > 0 ? level : district.MainBody().initLevel;
+        station.Place(district, built);
+        if (built == 0) continue;
+        for (const Facility& facility : FurnitureOf(district)) {
+            const bool stands = facility.districtLevel <= built && (level > 0 || facility.initLevel > 0);
+            station.Place(facility, stands ? (built + 1) / 2 : 0);
+        }
+    }
+    if (level == kTopDistrictLevel)
+        for (const Plan::SpecialSite& site : Plan::SpecialSites())
+            station.Place(fmt::format("Models/Props/{}", site.name), site.position, site.yaw);
+    if (night) station.Place("Models/Station/NightLights");
+
+    const RenderOptions options{.width = wide ? 1920 : 720,
+                                .height = wide ? 1080 : 1280,
+                                .view = {.centre = centre, .size = size},
+                                .samples = 2,
+                                .night = night};
+    std::ofstream(picture, std::ios::binary) << Render(station.model, options).ToPng();
+}
+
+}  // namespace Content
