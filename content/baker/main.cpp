@@ -8,6 +8,7 @@
 #include "content/sounds/Sounds.h"
 #include "content/sprites/Sprites.h"
 #include "content/station/SceneFile.h"
+#include "content/station/StationModels.h"
 #include "content/text/Text.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +40,8 @@ constexpr Step kSteps[] = {
     // What is built by code.
     {"facilities", BakeFacilities},
     {"station scene", BakeStationScene},
+    {"station models", BakeStationModels},
+    {"district pictures", BakeDistrictPictures},
 };
 
 }  // namespace
@@ -48,9 +51,14 @@ int main(int argc, char** argv) try {
         WriteContactSheets(argv[2], argv[3], argc == 5 ? argv[4] : "");
         return 0;
     }
+    if (argc == 5 && argv[1] == std::string_view("--station")) {
+        WriteStationPreview(argv[2], argv[3], argv[4]);
+        return 0;
+    }
     if (argc != 3)
         throw BakeError(
-            "usage: railway-baker PROJECT_FOLDER ASSET_FOLDER | --sheets ASSET_FOLDER SHEET_FOLDER [REGEX]");
+            "usage: railway-baker PROJECT_FOLDER ASSET_FOLDER | --sheets ASSET_FOLDER SHEET_FOLDER [REGEX] | "
+            "--station ASSET_FOLDER PICTURE \"LEVEL X Z SIZE [night] [wide]\"");
     Bake bake(argv[1], argv[2]);
     fs::create_directories(bake.Output());
     for (const Step& step : kSteps) {
