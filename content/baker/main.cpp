@@ -39,6 +39,9 @@ constexpr Step kSteps[] = {
     {"sounds", BakeSounds},
     // What is built by code.
     {"facilities", BakeFacilities},
+    {"trains", BakeTrains},
+    {"vehicles", BakeVehicles},
+    {"props", BakeProps},
     {"station scene", BakeStationScene},
     {"station models", BakeStationModels},
     {"district pictures", BakeDistrictPictures},

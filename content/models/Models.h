@@ -6,5 +6,11 @@ class Bake;
 
 /// Writes Models/Facilities, and the atlas "Facilities" with their pictures.
 void BakeFacilities(Bake& bake);
+/// Writes Models/Trains, and the atlas "Trains" with their pictures.
+void BakeTrains(Bake& bake);
+/// Writes Models/Vehicles.
+void BakeVehicles(Bake& bake);
+/// Writes Models/Props, and the atlas "Props" with their pictures.
+void BakeProps(Bake& bake);
 
 }  // namespace Content

@@ -67,10 +67,12 @@ AtlasSprite BakeFacility(Bake& bake, const FacilityDesign& design) {
     WriteModel(bake, pathOf(0) + "_Lod", Model(), 0);
 
     const std::vector<float> yaws = CameraYaws(design.type);
+    std::vector<float> frontYaws{140, 220};  // A detailed model keeps both of its sides.
+    frontYaws.insert(frontYaws.end(), yaws.begin(), yaws.end());
     for (int level = 1; level <= 3; ++level) {
         const Model model = Draw(drawingOf(level));
         CheckFit(pathOf(level), model, kind);
-        WriteModel(bake, pathOf(level), WithoutBackFaces(model, yaws), Budget::kFacility);
+        WriteModel(bake, pathOf(level), WithoutBackFaces(model, frontYaws), Budget::kFacility);
         WriteCoarseModel(bake, pathOf(level), drawingOf(level), Budget::kCoarseFacility, yaws);
     }
     return {fmt::format("facility_{}", NameOf(design.type)),
