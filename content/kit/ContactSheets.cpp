@@ -9,6 +9,7 @@
 #include "content/kit/Gltf.h"
 #include "content/kit/Render.h"
 #include "content/kit/Sketch.h"
+#include "content/kit/Thinning.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,15 @@ std::vector<fs::path> FilesIn(const fs::path& folder, std::string_view ending) {
     return files;
 }
 
+/// From the front, unless the model has only the faces that the game's camera sees from elsewhere.
+View BestView(const Model& model) {
+    const auto shown = [&](float yaw) { return WithoutBackFaces(model, {yaw}).Triangles(); };
+    View best{.yaw = 140};
+    for (float yaw : {230.0f, View().yaw})
+        if (shown(yaw) > 1.2f * shown(best.yaw)) best.yaw = yaw;
+    return best;
+}
+
 void WriteModelPages(const fs::path& assets, const fs::path& folder, const std::regex& filter) {
     std::vector<fs::path> files = FilesIn(assets / "Models", ".glb");
     std::erase_if(files, [&](fs::path file) {
@@ -76,7 +86,7 @@ void WriteModelPages(const fs::path& assets, const fs::path& folder, const std::
     InParallel(files.size(), [&](std::size_t i) {
         const Model model = DecodeGlb(ReadFile(files[i]));
         entries[i] = {fmt::format("{} {}", files[i].stem().string(), model.Triangles()),
-                      Render(model, {cell, cell - kCaptionHeight, {45, 140}, 2})};
+                      Render(model, {cell, cell - kCaptionHeight, BestView(model), 2})};
     });
     WritePages(entries, cell, folder / "models");
 }

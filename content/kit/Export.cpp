@@ -9,7 +9,7 @@ namespace Content {
 namespace {
 
 // Raise this after a change to the occlusion, thinning, encoding or rendering.
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 
 std::string Key(const std::string& job, const Model& model, const Occlusion& occlusion) {
     return fmt::format("{} {} {} {} {}\n", kVersion, job, occlusion.reach, occlusion.strength, occlusion.ground) +
@@ -42,7 +42,8 @@ void WriteCoarseModel(Bake& bake, const std::string& path, const Drawing& drawin
                }));
 }
 
-std::string PictureOf(const Model& model, const RenderOptions& options, const Occlusion& occlusion) {
+std::string PictureOf(const Model& model, RenderOptions options, const Occlusion& occlusion) {
+    options.polished = true;
     const View& view = options.view;
     const std::string job =
         fmt::format("picture {} {} {} {} {} {} {} {} {} {} {}", options.width, options.height, options.samples,

@@ -24,7 +24,7 @@ void WriteModel(Bake& bake, const std::string& path, const Model& model, int bud
 void WriteCoarseModel(Bake& bake, const std::string& path, const Drawing& drawing, int budget,
                       const std::vector<float>& yaws = {50, 140, 230, 320});
 
-/// A PNG of the model with its occlusion, for an atlas.
-std::string PictureOf(const Model& model, const RenderOptions& options, const Occlusion& occlusion = {});
+/// A polished PNG of the model with its occlusion, for an atlas.
+std::string PictureOf(const Model& model, RenderOptions options, const Occlusion& occlusion = {});
 
 }  // namespace Content

@@ -12,6 +12,8 @@ namespace {
 constexpr int kRays = 24;
 constexpr float kSurfaceGap = 0.03f;  // Clears the decals that lie on a face.
 constexpr float kInset = 0.12f;
+// A corner that is buried in another shape must not darken the open face that it belongs to.
+constexpr float kMostOverMiddle = 0.25f;
 constexpr Color kShade{0.10f, 0.13f, 0.28f, 1};
 
 /// The corners of a piece that share a position and a normal, and so must share their shade.
@@ -74,8 +76,11 @@ Model Occluded(Model model, const Occlusion& occlusion) {
             if (smallness == 0) continue;
             const Vertex& first = *sample.corners.front();
             const Vector3 inward = sample.inward / static_cast<float>(sample.corners.size());
-            const Vector3 point = MoveTowards(first.position, first.position + inward * 0.5f, kInset);
-            const float dark = HiddenSky(caster, point, first.normal, occlusion) * occlusion.strength * smallness;
+            const auto hiddenAt = [&](Vector3 point) { return HiddenSky(caster, point, first.normal, occlusion); };
+            float hidden = hiddenAt(MoveTowards(first.position, first.position + inward * 0.5f, kInset));
+            if (hidden > kMostOverMiddle)
+                hidden = std::min(hidden, hiddenAt(first.position + inward) + kMostOverMiddle);
+            const float dark = hidden * occlusion.strength * smallness;
             for (Vertex* corner : sample.corners)
                 corner->color = Lerp(corner->color, corner->color * kShade, dark * (1 - corner->glow)).WithAlpha(1);
         }

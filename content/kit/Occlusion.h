@@ -5,9 +5,9 @@
 namespace Content {
 
 struct Occlusion {
-    float reach = 0.9f;     ///< How far off a thing still shades another.
-    float strength = 0.5f;  ///< The darkness of a corner that sees no sky; 0 bakes nothing.
-    bool ground = true;     ///< Whether the plane y = 0 shades what is above it.
+    float reach = 0.9f;      ///< How far off a thing still shades another.
+    float strength = 0.45f;  ///< The darkness of a corner that sees no sky; 0 bakes nothing.
+    bool ground = true;      ///< Whether the plane y = 0 shades what is above it.
 };
 
 /// Darkens each corner by how much of the sky its surroundings hide. Glowing, translucent and very large faces are

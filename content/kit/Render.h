@@ -11,6 +11,8 @@ struct RenderOptions {
     View view = kFrontView;
     int samples = 3;  ///< Along each side of a pixel.
     bool night = false;
+    /// In the style of the icons: brighter, with highlights and a dark outline.
+    bool polished = false;
 };
 
 /// Draws a model much as the game would, on a clear background. The sun keeps its place relative to the camera.

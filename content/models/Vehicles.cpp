@@ -37,15 +37,19 @@ void Chassis(Sketch s, Vector2 size, float wheelRadius, float wheelbase) {
 void CarBody(Sketch s, float length, Paint paint, float height = 0.95f) {
     const float half = length / 2;
     Chassis(s, {1.8, length}, 0.38f, length - 1.45f);
-    s.Profile({{-half, 0.28}, {half, 0.28}, {half, 0.8}, {half - 0.5, height}, {0.2 - half, height}, {-half, height - 0.14}}, 1.8f, paint, 0.1f);
+    s.Profile(
+        {{-half, 0.28}, {half, 0.28}, {half, 0.8}, {half - 0.5, height}, {0.2 - half, height}, {-half, height - 0.14}},
+        1.8f, paint, 0.1f);
 }
 
 /// Glass all round under a roof, from `back` to `front` at its foot.
 void Cabin(Sketch s, float back, float front, float height, Paint paint, float backRake = 0.35f) {
     constexpr float kFrontRake = 0.45f, kFoot = 0.78f, kHead = 0.66f;
-    const float roofLength = front - back - kFrontRake - backRake, roofMiddle = (back + backRake + front - kFrontRake) / 2;
+    const float roofLength = front - back - kFrontRake - backRake,
+                roofMiddle = (back + backRake + front - kFrontRake) / 2;
     const float middle = (back + front) / 2;
-    s.At(0, 0, middle).Taper({2 * kFoot, height, front - back}, {2 * kHead, roofLength}, kCarGlass, {0, roofMiddle - middle});
+    s.At(0, 0, middle)
+        .Taper({2 * kFoot, height, front - back}, {2 * kHead, roofLength}, kCarGlass, {0, roofMiddle - middle});
     s.At(0, height - 0.02f, roofMiddle).Box({2 * kHead + 0.1, 0.12, roofLength + 0.12}, paint, 0.07f);
     for (Sketch side : s.Mirrored()) {
         side.Rod({kFoot, 0, front}, {kHead, height, front - kFrontRake}, 0.09f, paint, 3);
@@ -63,7 +67,8 @@ void Taxi(Sketch s) {
     Saloon(s, kYellow);
     s.At(0, 1.62, -0.25).Taper({0.75, 0.24, 0.34}, {0.62, 0.2}, kLamplight);
     for (Sketch side : s.Mirrored())
-        for (int i = 0; Sketch check : Flank(side, 1.8f).Up(0.68).Row(7, {0.2, 0, 0})) check.Up(i++ % 2 ? 0.06 : -0.06).Panel({0.2, 0.12}, kCoal);
+        for (int i = 0; Sketch check : Flank(side, 1.8f).Up(0.68).Row(7, {0.2, 0, 0}))
+            check.Up(i++ % 2 ? 0.06 : -0.06).Panel({0.2, 0.12}, kCoal);
 }
 
 void Hatchback(Sketch s) {
@@ -126,7 +131,8 @@ void BusWindows(Sketch s, float length, int count) {
         const Sketch band = Flank(side, kBusWidth).At(-0.45, 0, 0);
         const float width = length - 1.6f;
         band.Panel({width, 0.92}, kInk);
-        for (Sketch pane : band.Over().Row(count, {(width - 0.08) / count, 0, 0})) pane.Panel({width / count - 0.14, 0.76}, kBusGlass);
+        for (Sketch pane : band.Over().Row(count, {(width - 0.08) / count, 0, 0}))
+            pane.Panel({width / count - 0.14, 0.76}, kBusGlass);
     }
     for (Sketch end : s.FrontAndBack()) {
         end.At(0, 0, length / 2).Panel({2.05, 1}, kInk);
@@ -172,8 +178,15 @@ void DoubleDecker(Sketch s) {
 }  // namespace
 
 void BakeVehicles(Bake& bake) {
-    const std::map<std::string_view, Drawing> drawings = {
-        {"Taxi", Taxi}, {"Hatchback", Hatchback}, {"Sedan", Sedan}, {"Pickup", Pickup}, {"Van", Van}, {"Roadster", Roadster}, {"CityBus", CityBus}, {"Coach", Coach}, {"DoubleDecker", DoubleDecker}};
+    const std::map<std::string_view, Drawing> drawings = {{"Taxi", Taxi},
+                                                          {"Hatchback", Hatchback},
+                                                          {"Sedan", Sedan},
+                                                          {"Pickup", Pickup},
+                                                          {"Van", Van},
+                                                          {"Roadster", Roadster},
+                                                          {"CityBus", CityBus},
+                                                          {"Coach", Coach},
+                                                          {"DoubleDecker", DoubleDecker}};
     for (std::span<const VehicleDesign> fleet : {std::span<const VehicleDesign>(kCars), {kBuses}}) {
         for (const VehicleDesign& design : fleet) {
             if (!drawings.contains(design.name)) throw BakeError(design.Model() + " has no drawing");

@@ -25,14 +25,23 @@ void Coffer(Sketch s, const ChestPaints& paints) {
     const Outline outside = Rectangle({kWidth, kDepth}), rim = Grown(outside, 0.05f), inside = Grown(outside, -0.13f);
     std::vector<Ring> rings;
     for (float y : {0.0f, 0.36f, 0.385f, 0.58f, 0.605f, 0.8f}) rings.push_back(RingAtY(outside, y));
-    rings.insert(rings.end(), {RingAtY(rim, 0.8f), RingAtY(rim, kHeight), RingAtY(inside, kHeight), RingAtY(inside, 0.45f)});
-    s.Loft(rings, [&](int band, int) { return band >= 8 ? paints.lining.Glowing() : band >= 5 ? paints.metal : band % 2 ? paints.boards.Shaded(0.65f) : paints.boards; });
+    rings.insert(rings.end(),
+                 {RingAtY(rim, 0.8f), RingAtY(rim, kHeight), RingAtY(inside, kHeight), RingAtY(inside, 0.45f)});
+    s.Loft(rings, [&](int band, int) {
+        return band >= 8   ? paints.lining.Glowing()
+               : band >= 5 ? paints.metal
+               : band % 2  ? paints.boards.Shaded(0.65f)
+                           : paints.boards;
+    });
     s.Box({kWidth + 0.1, 0.16, kDepth + 0.1}, paints.metal, 0.04f);
     for (Sketch corner : s.Corners(kWidth / 2 - 0.07f, kDepth / 2 - 0.07f)) {
         corner.Box({0.3, kHeight - 0.01, 0.3}, paints.metal, 0.05f);
         for (Sketch rivet : corner.At(0, 0.48, 0.15).Row(2, {0, 0.44, 0})) Rivet(rivet, paints.metal);
     }
-    for (Sketch side : s.Mirrored()) side.At(kWidth / 2 + 0.04f, 0.62, 0).Turned(90).Extrude(ArcBand(0.27f, 0.08f, 180, 360, 6), 0.08f, paints.metal);
+    for (Sketch side : s.Mirrored())
+        side.At(kWidth / 2 + 0.04f, 0.62, 0)
+            .Turned(90)
+            .Extrude(ArcBand(0.27f, 0.08f, 180, 360, 6), 0.08f, paints.metal);
 }
 
 /// Draws a vaulted lid and returns the middle of its underside.
@@ -40,7 +49,8 @@ Sketch Lid(Sketch chest, const ChestPaints& paints, float rise, int steps) {
     const Sketch lid = chest.At(0, kHeight, -kDepth / 2).Child("Lid").WithUndersides().At(0, 0, kDepth / 2);
     Outline vault = Arc(kDepth / 2, 0, 180, steps);
     for (Vector2& point : vault) point.y = 0.14f + point.y * rise / (kDepth / 2);
-    lid.Turned(-90).Loft({RingAtZ(vault, -kWidth / 2), RingAtZ(vault, kWidth / 2)}, [&](int, int side) { return paints.boards.Shaded(side % 2 ? 1.08f : 0.96f); });
+    lid.Turned(-90).Loft({RingAtZ(vault, -kWidth / 2), RingAtZ(vault, kWidth / 2)},
+                         [&](int, int side) { return paints.boards.Shaded(side % 2 ? 1.08f : 0.96f); });
     lid.Up(0.01).Box({kWidth + 0.1, 0.15, kDepth + 0.1}, paints.metal, 0.03f);
     lid.Up(0.01).Pitched(90).Panel({kWidth - 0.3, kDepth - 0.3}, paints.boards.Shaded(0.7f));
     for (Sketch side : lid.Mirrored()) {
@@ -86,7 +96,10 @@ void EpicChest(Sketch s) {
     const Sketch lid = Lid(s, paints, 0.62f, 9);
     Gem(Clasp(lid, Shield(0.38f), kGold), 0.25f, kRed.Mixed(kPink, 0.3f));
     for (Sketch side : lid.Mirrored()) {
-        side.At(0.66, 0.24, kDepth / 2 + 0.06f).Rolled(14).Scaled({-0.4, 0.55, 1}).Extrude(Emblems::Wing(), 0.08f, kWall);
+        side.At(0.66, 0.24, kDepth / 2 + 0.06f)
+            .Rolled(14)
+            .Scaled({-0.4, 0.55, 1})
+            .Extrude(Emblems::Wing(), 0.08f, kWall);
         Gem(side.At(0.91, 0.6, 0.56).Pitched(-42), 0.11f, kTeal);
     }
     const Sketch crown = lid.Up(0.68);

@@ -21,7 +21,7 @@ void Monument(Sketch s, const TrainStyle& style, Paint stone, std::string_view p
     s.Box({9, 0.25, 4.9}, kPaving.Shaded(0.94f), 0.08f);
     s.At(0, 0.25, -0.35).Box({8.2, 0.6, 3.2}, stone);
     s.At(0, 0.85, -0.35).Box({8.5, 0.18, 3.5}, kWall, 0.07f);
-    const Sketch track = s.At(0, 1.28, -0.35).Turned(-90).Scaled(0.84f);
+    const Sketch track = s.At(0, 1.36, -0.35).Turned(-90).Scaled(0.84f);
     DisplayTrack(track, 9.6f);
     LeadingCar(track, style);
 
@@ -53,11 +53,13 @@ void Bouquet(Sketch s, Paint blossom) {
 }  // namespace
 
 void SteamMonument(Sketch s) {
-    Monument(s, {TrainShape::Steam, Front::Mogul, Roof::Vents, Windows::Arched, Badge::Star, 1, kPine, kGold}, kBrick, "1887");
+    Monument(s, {TrainShape::Steam, Front::Mogul, Roof::Vents, Windows::Arched, Badge::Star, 1, kPine, kGold}, kBrick,
+             "1887");
 }
 
 void BulletMonument(Sketch s) {
-    Monument(s, {TrainShape::HighSpeed, Front::Arrow, Roof::Fins, Windows::Ribbon, Badge::Wing, 3, kSnow, kGold}, kNavy, "RECORD");
+    Monument(s, {TrainShape::HighSpeed, Front::Arrow, Roof::Fins, Windows::Ribbon, Badge::Wing, 3, kSnow, kGold}, kNavy,
+             "RECORD");
 }
 
 void ClockTower(Sketch s) {

@@ -62,7 +62,10 @@ void Tail(Sketch root) {
         for (Vector3 point : RingAtY(Circle(radius, 12), 0)) ring.push_back(Engine::TransformPoint(spine, point));
         spine *= Engine::Compose({0, radius < 0.12f ? 0.07 : 0.17, 0}, Engine::AngleAxis(13, Engine::kRight));
     }
-    root.Loft(rings, [](int band, int) { return band >= 5 ? kPaws : band % 2 ? kFur : kPaleWood; }, true);
+    root.Loft(
+        rings, [](int band, int) { return band >= 5  ? kPaws
+                                          : band % 2 ? kFur
+                                                     : kPaleWood; }, true);
 }
 
 }  // namespace

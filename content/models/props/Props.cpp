@@ -39,8 +39,10 @@ void BakeProps(Bake& bake) {
         const Prop& prop = kProps[i];
         const Model model = Draw(prop.draw);
         const Occlusion occlusion = prop.closeUp ? kCloseUp : Occlusion();
-        WriteModel(bake, std::string("Models/Props/") + prop.name, model, prop.closeUp ? kCloseUpBudget : kLandmarkBudget, occlusion);
-        pictures[i] = {prop.picture, PictureOf(model, {400, 400, prop.closeUp ? View{16, 155} : kFrontView}, occlusion)};
+        WriteModel(bake, std::string("Models/Props/") + prop.name, model,
+                   prop.closeUp ? kCloseUpBudget : kLandmarkBudget, occlusion);
+        pictures[i] = {prop.picture,
+                       PictureOf(model, {400, 400, prop.closeUp ? View{16, 155} : kFrontView}, occlusion)};
     });
     WriteAtlas(bake, "Props", pictures);
 }

@@ -27,8 +27,10 @@ void WindowRow(Sketch row, const TrainStyle& style, float length) {
     const bool ribbon = style.windows == Windows::Ribbon;
     row.OnlyIf(ribbon).Decal(Rectangle({length - 0.1, 0.76}, 0.16f), kInk);
     for (Sketch window : row.Row(count, {step, 0, 0})) {
-        if (ribbon) window.Over().Panel({step - 0.3, 0.5}, kCarWindow);
-        else FramedWindow(window, WindowShape(style.windows), FramePaint(style));
+        if (ribbon)
+            window.Over().Panel({step - 0.3, 0.5}, kCarWindow);
+        else
+            FramedWindow(window, WindowShape(style.windows), FramePaint(style));
     }
 }
 
@@ -49,7 +51,8 @@ void Door(Sketch flank, const TrainStyle& style) {
     const Sketch door = flank.Up(kFloorLevel + height / 2);
     door.Panel({kDoorWidth, height}, FramePaint(style));
     for (Sketch leaf : door.Row(2, {kDoorWidth / 2 - 0.03, 0, 0})) {
-        leaf.Over().Panel({kDoorWidth / 2 - 0.09, height - 0.1}, style.IsSteam() ? style.body.Shaded(0.8f) : style.trim.Shaded(0.94f));
+        leaf.Over().Panel({kDoorWidth / 2 - 0.09, height - 0.1},
+                          style.IsSteam() ? style.body.Shaded(0.8f) : style.trim.Shaded(0.94f));
         leaf.Over(2).Up(0.3).Panel({0.34, 0.7}, kCarWindow);
     }
 }
@@ -71,7 +74,8 @@ void ViewingDome(Sketch s, const TrainStyle& style, float length) {
     const Outline arch = Symmetric({{1.1, -0.22}, {0.98, 0.4}, {0.45, 0.75}});
     const Outline low = Symmetric({{0.8, -0.22}, {0.7, -0.1}, {0.3, -0.02}});
     const float half = length / 2 - 0.8f;
-    s.Loft({RingAtZ(low, -length / 2), RingAtZ(arch, -half), RingAtZ(arch, half), RingAtZ(low, length / 2)}, [&](int band, int side) { return band == 1 && side == 2 ? style.body : kCarWindow.Shaded(0.9f); });
+    s.Loft({RingAtZ(low, -length / 2), RingAtZ(arch, -half), RingAtZ(arch, half), RingAtZ(low, length / 2)},
+           [&](int band, int side) { return band == 1 && side == 2 ? style.body : kCarWindow.Shaded(0.9f); });
     const int ribs = Engine::ToInt(half * 1.1f) + 2;
     for (Sketch rib : s.Row(ribs, {0, 0, 2 * half / (ribs - 1)})) rib.Extrude(Grown(arch, 0.04f), 0.12f, style.trim);
 }
@@ -102,12 +106,16 @@ void RoofGear(Sketch s, const TrainStyle& style, float length) {
         case Roof::Dome: ViewingDome(s, style, std::min(length - 0.3f, 7.0f)); break;
         case Roof::Skylights:
             for (Sketch place : along(1.5f))
-                for (Sketch side : place.Mirrored()) FramedWindow(side.At(0.67, -0.03, 0).Rolled(-9.5f).Pitched(-90), Rectangle({0.44, 1.1}), style.trim);
+                for (Sketch side : place.Mirrored())
+                    FramedWindow(side.At(0.67, -0.03, 0).Rolled(-9.5f).Pitched(-90), Rectangle({0.44, 1.1}),
+                                 style.trim);
             break;
         case Roof::Fins:
             for (Sketch place : along(4.2f))
                 for (Sketch side : place.Mirrored())
-                    side.At(0.7, -0.1, 0).Rolled(-18).Profile({{1.1, 0}, {-0.9, 0.85}, {-1.5, 0.9}, {-1, 0}}, 0.12f, style.trim.Glowing(0.7f));
+                    side.At(0.7, -0.1, 0)
+                        .Rolled(-18)
+                        .Profile({{1.1, 0}, {-0.9, 0.85}, {-1.5, 0.9}, {-1, 0}}, 0.12f, style.trim.Glowing(0.7f));
             break;
     }
 }
@@ -123,7 +131,9 @@ void Underframe(Sketch s, const TrainStyle& style, float back, float front) {
 }
 
 void Lining(Sketch flank, const TrainStyle& style, float from, float to) {
-    flank.OnlyIf(style.grade >= 2).At((from + to) / 2, 0.95, 0).Panel({to - from, 0.07}, style.HasLongNose() ? style.trim : kGold);
+    flank.OnlyIf(style.grade >= 2)
+        .At((from + to) / 2, 0.95, 0)
+        .Panel({to - from, 0.07}, style.HasLongNose() ? style.trim : kGold);
 }
 
 }  // namespace
@@ -159,7 +169,8 @@ void DrivingCar(Sketch s, const TrainStyle& style, Paint lamps) {
         Lining(flank, style, back, cab);
         if (badgeRoom == 0) Door(flank.Over().At(cab - 0.7f, 0, 0), style);
         const bool onTrim = style.shape == TrainShape::Railcar || style.shape == TrainShape::Panorama;
-        BadgeOf(flank.At(cab - 0.65f, (kSillLevel + style.Height() - 0.65f) / 2, 0), style, 0.8f, (onTrim ? style.body : style.trim).Glowing(0.6f));
+        BadgeOf(flank.At(cab - 0.65f, (kSillLevel + style.Height() - 0.65f) / 2, 0), style, 0.8f,
+                (onTrim ? style.body : style.trim).Glowing(0.6f));
     }
 }
 

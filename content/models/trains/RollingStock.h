@@ -9,7 +9,7 @@ inline constexpr float kCarHalfWidth = 1.4f;
 /// The length of every car that leads a train or ends it.
 inline constexpr float kLeadingCarLength = 9;
 inline constexpr Paint kCarWindow = Paint::Hex(0x9FDCF7).Glowing(0.85f);
-inline constexpr Paint kWindscreen = Paint::Hex(0x2C4A78).Glowing(0.3f);
+inline constexpr Paint kWindscreen = Paint::Hex(0x35609C).Glowing(0.3f);
 
 void Carriage(Sketch s, const TrainStyle& style, float length, const std::vector<float>& doors);
 /// A carriage with a cab at its front. At the tail of a train its lamps are red.

@@ -53,7 +53,14 @@ constexpr Features kFeatures[] = {
 TrainStyle TrainStyle::Of(const TrainDesign& design) {
     const auto features = std::ranges::find(kFeatures, design.id, &Features::id);
     if (features == std::end(kFeatures)) throw BakeError(design.Model() + " has no style");
-    return {design.shape, features->front, features->roof, features->windows, features->badge, static_cast<int>(design.Quality()), Paint::Hex(design.body), Paint::Hex(design.trim)};
+    return {design.shape,
+            features->front,
+            features->roof,
+            features->windows,
+            features->badge,
+            static_cast<int>(design.Quality()),
+            Paint::Hex(design.body),
+            Paint::Hex(design.trim)};
 }
 
 float TrainStyle::Height() const {

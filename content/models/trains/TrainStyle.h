@@ -7,13 +7,28 @@ namespace Content {
 
 enum class Front {
     // Cabs with a windscreen that wraps round them.
-    Flat, Raked, Round, Wedge, Bulldog, Lookout,
+    Flat,
+    Raked,
+    Round,
+    Wedge,
+    Bulldog,
+    Lookout,
     // Long noses.
-    Bullet, Arrow, Beak, Duckbill, Spear,
+    Bullet,
+    Arrow,
+    Beak,
+    Duckbill,
+    Spear,
     // Diesel locomotives.
-    Shunter, CentreCab, Hauler,
+    Shunter,
+    CentreCab,
+    Hauler,
     // Steam locomotives.
-    Tank, Kettle, Mogul, Express, Giant,
+    Tank,
+    Kettle,
+    Mogul,
+    Express,
+    Giant,
 };
 enum class Roof { Vents, Coolers, Pantograph, Clerestory, Dome, Skylights, Fins };
 enum class Windows { Square, Arched, Round, Ribbon, Tall };

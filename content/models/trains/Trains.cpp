@@ -25,17 +25,26 @@ void WholeTrain(Sketch s, const TrainStyle& style) {
     const bool vintage = style.IsSteam() || style.IsDiesel() || style.shape == TrainShape::Railcar;
     const std::vector<float> doors = vintage ? std::vector{0.0f} : std::vector{-kDoorSpacing / 2, kDoorSpacing / 2};
     const float pitch = kDoorSpacing * doors.size();
-    for (Sketch car : line.Row(kDoors / doors.size(), {0, 0, pitch})) Carriage(car, style, pitch - kGapBetweenCars, doors);
+    for (Sketch car : line.Row(kDoors / doors.size(), {0, 0, pitch}))
+        Carriage(car, style, pitch - kGapBetweenCars, doors);
 
     const float end = (kCarriagesLength + kLeadingCarLength + kGapBetweenCars) / 2;
     LeadingCar(line.At(0, 0, end), style);
     if (!style.IsSteam() && !style.IsDiesel()) DrivingCar(line.Turned(180).At(0, 0, end), style, kRed.Glowing());
 }
 
+void Guideway(Sketch s, float length) {
+    s.Up(-0.5).Box({3.2, 0.36, length}, kSilver, 0.08f);
+    for (Sketch side : s.Mirrored())
+        for (Sketch coil : side.At(1.6, -0.36, 0).Turned(90).Row(8, {length / 8, 0, 0}))
+            coil.Panel({0.7, 0.14}, kSky.Glowing());
+}
+
 AtlasSprite BakeTrain(Bake& bake, const TrainDesign& design) {
     const TrainStyle style = TrainStyle::Of(design);
     const Model whole = Draw([&](Sketch s) { WholeTrain(s, style); });
-    WriteModel(bake, design.Model(), WithoutBackFaces(whole, {Plan::kCameraAngles.y, -Plan::kCameraAngles.y}), Budget::kTrain);
+    WriteModel(bake, design.Model(), WithoutBackFaces(whole, {Plan::kCameraAngles.y, -Plan::kCameraAngles.y}),
+               Budget::kTrain);
 
     const Model car = Draw([&](Sketch s) { LeadingCar(s, style); });
     const Bounds extent = car.Extent();
@@ -44,21 +53,26 @@ AtlasSprite BakeTrain(Bake& bake, const TrainDesign& design) {
 
     Model portrait = Draw(centred);
     std::erase_if(portrait.pieces, [](const Piece& piece) { return piece.corners.front().color.a < 1; });
-    DisplayTrack(Sketch(portrait), extent.Size().z + 0.4f);
-    return {design.Picture(), PictureOf(portrait, {400, 300, {20, 232}})};
+    (style.Floats() ? Guideway : DisplayTrack)(Sketch(portrait), extent.Size().z + 0.4f);
+    return {design.Picture(), PictureOf(portrait, {400, 300, {20, 226}})};
 }
 
 }  // namespace
 
 void LeadingCar(Sketch s, const TrainStyle& style) {
-    if (style.IsSteam()) SteamLocomotive(s, style);
-    else if (style.IsDiesel()) DieselLocomotive(s, style);
-    else DrivingCar(s, style, kLamplight);
+    if (style.IsSteam())
+        SteamLocomotive(s, style);
+    else if (style.IsDiesel())
+        DieselLocomotive(s, style);
+    else
+        DrivingCar(s, style, kLamplight);
 }
 
 void DisplayTrack(Sketch s, float length) {
+    s.Up(-0.5).Taper({3.9, 0.24, length + 0.4}, {3.5, length + 0.1}, kBallast.Mixed(kWall, 0.3f));
     const int sleepers = Engine::ToInt(length / 0.85f);
-    for (Sketch sleeper : s.Up(-0.3).Row(sleepers, {0, 0, length / sleepers})) sleeper.Box({3.2, 0.16, 0.45}, kDarkWood.Mixed(kWood, 0.4f));
+    for (Sketch sleeper : s.Up(-0.3).Row(sleepers, {0, 0, length / sleepers}))
+        sleeper.Box({3.2, 0.16, 0.45}, kDarkWood.Mixed(kWood, 0.4f));
     for (Sketch side : s.Mirrored()) side.At(1.15, -0.14, 0).Box({0.2, 0.14, length}, kSilver);
 }
 
