@@ -17,12 +17,12 @@ Outline WindowShape(Windows windows) {
         case Windows::Arched: return Symmetric({{0.33, -0.33}, {0.33, 0.16}, {0.15, 0.36}});
         case Windows::Round: return Circle(0.35f, 8);
         case Windows::Tall: return Rectangle({0.98, 0.8});
-        default: return Rectangle({0.78, 0.62});
+        default: return Rectangle({0.72, 0.62});
     }
 }
 
 void WindowRow(Sketch row, const TrainStyle& style, float length) {
-    const int count = std::max(1, Engine::ToInt(length / (style.windows == Windows::Tall ? 1.15f : 1.05f)));
+    const int count = std::max(1, Engine::ToInt(length / (style.windows == Windows::Tall ? 1.15f : 0.93f)));
     const float step = length / count;
     const bool ribbon = style.windows == Windows::Ribbon;
     row.OnlyIf(ribbon).Decal(Rectangle({length - 0.1, 0.76}, 0.16f), kInk);
@@ -99,7 +99,8 @@ void RoofGear(Sketch s, const TrainStyle& style, float length) {
             break;
         case Roof::Clerestory:
             s.Up(-0.1).Box({1.2, 0.36, length - 0.7}, style.body);
-            s.Up(0.26).Extrude(Symmetric({{0.72, 0}, {0.35, 0.15}}), length - 0.5f, style.RoofPaint());
+            s.Up(0.26).Extrude(Symmetric({{0.72, 0}, {0.35, 0.15}}), length - 0.5f,
+                               style.RoofPaint().Mixed(style.body, 0.55f));
             for (Sketch place : along(1.3f))
                 for (Sketch flank : Flanks(place, 0.6f)) flank.Up(0.1).Panel({0.5, 0.16}, kLamplight);
             break;
@@ -152,6 +153,20 @@ void Carriage(Sketch s, const TrainStyle& style, float length, const std::vector
         }
         WindowsBetween(flank, style, from, half - 0.2f);
         Lining(flank, style, -half, half);
+    }
+}
+
+void RearBalcony(Sketch s, const TrainStyle& style) {
+    const Sketch wall = s.At(0, 0, 0.27);
+    wall.Up(0.7).Box({2.5, style.Height() - 1.05, 0.06}, style.body);
+    Door(wall.At(0, 0, 0.03), style);
+    s.At(0, kFloorLevel - 0.15f, 0.6).Box({2.6, 0.15, 1.2}, kWood);
+    s.Rod({-1.25, 1.6, 1.12}, {1.25, 1.6, 1.12}, 0.09f, style.Metal());
+    for (Sketch post : s.At(0, kFloorLevel, 1.12).Row(6, {0.5, 0, 0}))
+        post.Rod({0, 0, 0}, {0, 0.75, 0}, 0.07f, style.Metal());
+    for (Sketch side : s.Mirrored()) {
+        side.Rod({1.25, 1.6, 0}, {1.25, 1.6, 1.12}, 0.09f, style.Metal());
+        Headlamp(side.At(0.98, 2.3, 0.35), 0.17f, kCoal, kRed.Glowing());
     }
 }
 

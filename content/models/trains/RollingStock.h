@@ -12,6 +12,8 @@ inline constexpr Paint kCarWindow = Paint::Hex(0x9FDCF7).Glowing(0.85f);
 inline constexpr Paint kWindscreen = Paint::Hex(0x35609C).Glowing(0.3f);
 
 void Carriage(Sketch s, const TrainStyle& style, float length, const std::vector<float>& doors);
+/// Closes the last carriage of a hauled train. It reaches from the origin toward +z.
+void RearBalcony(Sketch s, const TrainStyle& style);
 /// A carriage with a cab at its front. At the tail of a train its lamps are red.
 void DrivingCar(Sketch s, const TrainStyle& style, Paint lamps);
 void DieselLocomotive(Sketch s, const TrainStyle& style);

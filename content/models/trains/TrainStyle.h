@@ -50,6 +50,7 @@ struct TrainStyle {
 
     bool IsSteam() const { return front >= Front::Tank; }
     bool IsDiesel() const { return front >= Front::Shunter && !IsSteam(); }
+    bool IsHauled() const { return IsSteam() || IsDiesel(); }
     bool HasLongNose() const { return front >= Front::Bullet && front < Front::Shunter; }
     bool Floats() const { return shape == TrainShape::Maglev; }
     /// Of a carriage's roof above the rails.
