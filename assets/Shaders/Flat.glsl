@@ -18,9 +18,13 @@ in vec4 paint;
 in vec4 values;
 
 #ifdef GLYPH
+// How much a glyph's field changes from one texel to the next, as DistanceField makes it.
+const float kPerTexel = 0.05;
+
 void main() {
     float inside = texture(picture, at).r - 0.5 + values.x;
-    float perPixel = max(length(vec2(dFdx(inside), dFdy(inside))), 0.004);
+    // From the texture's scale, not the field's slope, which vanishes in the middle of a thin stroke.
+    float perPixel = kPerTexel * length(dFdx(at) * vec2(textureSize(picture, 0)));
     pixel = paint * clamp(inside / max(perPixel, values.y) + 0.5, 0.0, 1.0);
 }
 #else

@@ -22,7 +22,7 @@ constexpr int kRadiusCells = 1;
 constexpr int kBorderCells = kRadiusCells + 3;
 constexpr int kHeadroomCells = 18;
 constexpr int kStepCells = 4;
-constexpr float kOutlineErrorCells = 0.9f;
+constexpr float kOutlineErrorCells = 0.6f;
 // In square units. Nobody is sent to a smaller island, such as the gap between four benches.
 constexpr float kSmallestIsland = 16;
 

@@ -15,6 +15,8 @@ constexpr float kSpriteMiddle = 0.365f;
 constexpr float kSpriteSide = 1.08f;
 constexpr float kUnderlineTop = -0.1f, kUnderlineBottom = -0.17f;
 
+constexpr int kSpriteOutlineCopies = 8;
+
 /// One layer of the text. Lengths are in em.
 struct Coat {
     std::optional<Color> color;  ///< None: the letters' own.
@@ -47,16 +49,22 @@ struct Painter {
                       .effect = GlyphEffect(coat.thickening * kFieldPerEm, 2 * coat.softness * kFieldPerEm)});
     }
 
-    void AddSprite(const PlacedGlyph& placed) const {
+    void AddSprite(const PlacedGlyph& placed, const Coat& coat) const {
         const RichText::Format& format = FormatOf(placed);
         const Sprite* sprite = format.sprite.empty() ? nullptr : Sprite::Find(format.sprite);
         if (!sprite) return;
         const float em = fontSize * format.scale;
         const Vector2 size = sprite->size / std::max(sprite->size.x, sprite->size.y) * kSpriteSide * em;
         const Vector2 middle{placed.cell.Center().x, placed.origin.y + kSpriteMiddle * em};
-        mesh.AddQuad(sprite->texture.get(), Rect::FromSize(middle - size / 2.0f, size),
-                     {sprite->uvBottomLeft, sprite->uvTopRight},
-                     {.color = format.tinted ? format.color.value_or(color) : kWhite});
+        const Color paint = coat.color.value_or(format.tinted ? format.color.value_or(color) : kWhite);
+        // A picture has no distance field, so it is thickened by a ring of copies.
+        const int copies = coat.thickening > 0 ? kSpriteOutlineCopies : 1;
+        for (int i = 0; i < copies; ++i) {
+            const float angle = 2 * kPi * i / copies;
+            const Vector2 shift = Vector2(std::cos(angle), std::sin(angle)) * coat.thickening * em;
+            mesh.AddQuad(sprite->texture.get(), Rect::FromSize(middle + shift - size / 2.0f, size),
+                         {sprite->uvBottomLeft, sprite->uvTopRight}, {.color = paint});
+        }
     }
 
     void AddUnderline(const PlacedGlyph& placed) const {
@@ -86,7 +94,9 @@ void BuildTextMesh(GraphicMesh& mesh, const ShapedText& text, std::span<const Pl
         for (const PlacedGlyph& glyph : glyphs) painter.AddLetter(glyph, coat);
     }
     for (const PlacedGlyph& glyph : glyphs) painter.AddUnderline(glyph);
-    for (const PlacedGlyph& glyph : glyphs) painter.AddSprite(glyph);
+    if (outline > 0)
+        for (const PlacedGlyph& glyph : glyphs) painter.AddSprite(glyph, {effect.outlineColor, outline});
+    for (const PlacedGlyph& glyph : glyphs) painter.AddSprite(glyph, {});
 }
 
 }  // namespace Engine
