@@ -1,23 +1,10 @@
 #include "tests/support/EngineTest.h"
 
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
 
 namespace Engine {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "railway-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
-    path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 EngineTest::EngineTest() {
     options.dataFolder = dataFolder.Path();

@@ -7,23 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Application.h"
 
 namespace Engine {
-
-/// A folder that is removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 /// An application with an empty scene, the baked assets, a data folder of its own and a simulated clock.
 /// A logged error that the test has not taken fails it.

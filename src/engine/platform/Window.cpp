@@ -121,12 +121,13 @@ void Window::DescribeGraphics() const {
     info.refreshRate = mode.refresh_rate;
 }
 
-std::optional<glm::ivec2> ParseSize(const std::string& text) {
+glm::ivec2 ParseSize(const std::string& text) {
     constexpr int kShortest = 64, kLongest = 8192;
     glm::ivec2 size;
     char more = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &more) != 2) return std::nullopt;
-    return glm::clamp(size, kShortest, kLongest) == size ? std::optional(size) : std::nullopt;
+    const int count = std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &more);
+    if (count == 2 && glm::clamp(size, kShortest, kLongest) == size) return size;
+    throw std::invalid_argument("'" + text + "' is not a screen size such as 720x1280");
 }
 
 }  // namespace Engine

@@ -48,7 +48,7 @@ private:
     bool isFullScreen = false;
 };
 
-/// Reads "720x1280"; none for anything else, and for sizes that no screen has.
-std::optional<glm::ivec2> ParseSize(const std::string& text);
+/// Reads "720x1280"; throws for anything else, and for sizes that no screen has.
+glm::ivec2 ParseSize(const std::string& text);
 
 }  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Application.h"
+
+union SDL_Event;
+
+namespace Engine {
+
+/// Runs an application in a window. The mouse is a finger, minimising is the app's pause, and closing the window,
+/// SIGINT and SIGTERM are a normal quit. Whatever keeps the game from running is thrown, worded for the player.
+class DesktopHost {
+public:
+    /// An empty data folder in `options` stands for the user's own, which is named after the title.
+    DesktopHost(const std::string& title, std::optional<glm::ivec2> windowSize, ApplicationOptions options);
+
+    /// Calls `start` and runs frames until the quit.
+    void Run(const Action& start);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void RunFrame();
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleTouch(const SDL_Event& event);
+
+    // The window comes first: without one no data is touched, and its context outlives all that was drawn.
+    Window window;
+    Application application;
+    Renderer renderer;
+    Clock::time_point lastFrame, nextFrame;
+    unsigned heldButtons = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The game as a command, on a display of its own: how it refuses to start, and how it ends.
+set -euo pipefail
+game=$1
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+# refuses WORDS COMMAND...: the command ends with status 1 and a message that has those words.
+refuses() {
+    local words=$1 status=0
+    shift
+    timeout 60 "$@" 2>message || status=$?
+    [[ $status == 1 ]] && grep -q "^railway: .*$words" message && return
+    echo "expected '$words' and status 1, got $status from: $*"
+    cat message
+    exit 1
+}
+
+"$game" --version | grep -q "Orvane Railway [0-9]"
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$game" --data-dir untouched
+[[ ! -e untouched ]]
+refuses "screen size" "$game" --size large
+touch file
+refuses "file/data" "$game" --data-dir file/data
+cp "$game" without-assets
+refuses "assets" ./without-assets --data-dir data
+
+for signal in INT TERM; do
+    "$game" --data-dir "$signal" --size 270x480 &
+    timeout 60 bash -c "until compgen -G '$signal/*' >/dev/null; do sleep 0.1; done"
+    refuses "$signal" "$game" --data-dir "$signal"
+    kill "-$signal" $!
+    wait $!
+done

@@ -1,0 +1,35 @@
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "tools/playtest/Player.h"
+
+namespace Playtest {
+namespace {
+
+Json Take(Player& player, std::initializer_list<const char*> headings) {
+    Json answer;
+    for (const char* heading : headings) answer[heading] = player.TakeNotes(heading);
+    return answer;
+}
+
+Json LoggedLines(Player& player, Arguments&) {
+    return Take(player, {"warnings", "errors"});
+}
+
+Json Events(Player& player, Arguments&) {
+    return Take(player, {"analytics", "attribution", "sounds", "urls"});
+}
+
+void Listen(Player& player) {
+    Log::OnLine().AddUnowned([&player](Log::Level level, const std::string& text) {
+        if (level != Log::Level::Info) player.Note(level == Log::Level::Error ? "errors" : "warnings", text);
+    });
+    Device::OnOpenUrl().AddUnowned([&player](const std::string& url) { player.Note("urls", url); });
+}
+
+}  // namespace
+
+Subject Reports() {
+    return {{{"log", "", LoggedLines}, {"events", "", Events}}, Listen};
+}
+
+}  // namespace Playtest

@@ -1,0 +1,43 @@
+#include "tools/playtest/Player.h"
+
+namespace Playtest {
+namespace {
+
+Json Start(Player& player, Arguments&) {
+    constexpr double kPatienceSeconds = 30;
+    if (!player.WaitUntil(kPatienceSeconds, Railway::HasGameSceneStarted))
+        throw CommandError(player.LastError().empty() ? "the game scene has not started" : player.LastError());
+    return {};
+}
+
+Json Wait(Player& player, Arguments& arguments) {
+    player.Wait(arguments.Seconds());
+    return {};
+}
+
+Json Away(Player& player, Arguments& arguments) {
+    const TimeSpan away = FromSeconds(arguments.Number());
+    Application::Current().SetPaused(true);
+    DeviceClock::Advance(away);
+    Application::Current().SetPaused(false);
+    player.Step();
+    return {};
+}
+
+Json Restart(Player& player, Arguments& arguments) {
+    player.Restart(arguments.IsEmpty() ? 0 : arguments.Number());
+    return Start(player, arguments);
+}
+
+}  // namespace
+
+Subject Sessions() {
+    return {{
+        {"start", "", Start},
+        {"wait", "SECONDS", Wait},
+        {"away", "SECONDS", Away},
+        {"restart", "[SECONDS]", Restart},
+    }};
+}
+
+}  // namespace Playtest

@@ -1,0 +1,22 @@
+#include "tools/playtest/Command.h"
+
+namespace Playtest {
+
+Subject Expectations();
+Subject Gestures();
+Subject Pictures();
+Subject Reports();
+Subject Sessions();
+
+std::span<const Subject> Subjects() {
+    static const Subject subjects[] = {
+        Expectations(),  // expect, remember, until
+        Gestures(),      // tap-at, drag, wheel, pinch
+        Pictures(),      // shot, frames
+        Reports(),       // log, events
+        Sessions(),      // start, wait, away, restart
+    };
+    return subjects;
+}
+
+}  // namespace Playtest
