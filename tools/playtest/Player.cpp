@@ -11,7 +11,8 @@ constexpr auto kRecordKey = "SaveData.sav";
 
 const Command& CommandNamed(const std::string& name) {
     for (const Subject& subject : Subjects())
-        if (const auto found = std::ranges::find(subject.commands, name, &Command::name); found != subject.commands.end())
+        if (const auto found = std::ranges::find(subject.commands, name, &Command::name);
+            found != subject.commands.end())
             return *found;
     throw CommandError("there is no command '" + name + "'");
 }

@@ -32,13 +32,15 @@ std::string ReadAll(const std::string& file) {
 std::string CommandList() {
     std::string list = "Commands, one a line (see docs/playtest.md):\n";
     for (const Subject& subject : Subjects())
-        for (const Command& command : subject.commands) list += fmt::format("  {} {}\n", command.name, command.parameters);
+        for (const Command& command : subject.commands)
+            list += fmt::format("  {} {}\n", command.name, command.parameters);
     return list;
 }
 
 void AddOptions(CLI::App& commandLine, Options& options) {
     ApplicationOptions& app = options.application;
-    const auto add = [&](const char* name, const char* type, const char* help, std::function<void(const std::string&)> take) {
+    const auto add = [&](const char* name, const char* type, const char* help,
+                         std::function<void(const std::string&)> take) {
         commandLine.add_option_function<std::string>(name, take, help)->type_name(type);
     };
     commandLine.add_option("--data-dir", app.dataFolder, "The player's data folder (default: a temporary one)")

@@ -111,9 +111,7 @@ void DesktopHost::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: application.SetPaused(true); [[fallthrough]];
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            heldButtons = 0;
-            return Input::CancelFingers();
+        case SDL_WINDOWEVENT_FOCUS_LOST: heldButtons = 0; return Input::CancelFingers();
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return application.SetPaused(false);

@@ -1,9 +1,8 @@
-#include "engine/platform/DesktopHost.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DesktopHost.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"

@@ -29,10 +29,13 @@ std::shared_ptr<Mesh> Tile(Color color, float glow = 0) {
     return mesh;
 }
 
-void AddSquare(DrawList& list, const DrawState& state, Rect at, Color color = kWhite, Vector4 effect = {}) {
+void AddSquare(DrawList& list, const DrawState& state, Rect at, Color color = kWhite, Vector4 effect = Vector4(0)) {
     std::vector<DrawVertex> corners;
     for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)})
-        corners.push_back({{at.min + at.Size() * corner, 0}, {corner.x, 1 - corner.y}, color, kClear, effect});
+        corners.push_back({.position = {at.min + at.Size() * corner, 0},
+                           .uv = {corner.x, 1 - corner.y},
+                           .color = color,
+                           .effect = effect});
     list.AddQuads(state, corners, Matrix(1));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/FlatPass.h"
 
+#include "engine/core/Log.h"
+
 namespace Engine {
 namespace {
 
@@ -21,6 +23,7 @@ void Clip(const std::optional<Rect>& clip) {
 }  // namespace
 
 FlatPass::FlatPass(GlPrograms& programs, FrameStatistics& statistics) : programs(programs), statistics(statistics) {
+    if (!standard) throw FatalError("The game has no material for its controls.");
     constexpr std::size_t stride = sizeof(DrawVertex);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
@@ -36,7 +39,7 @@ void FlatPass::Draw(const DrawList& list, const Matrix& flip) {
     glEnable(GL_BLEND);
     glBindVertexArray(vertexArray);
     for (const DrawList::Batch& batch : list.Batches()) {
-        const Material& material = batch.state.material ? *batch.state.material : standard;
+        const Material& material = batch.state.material ? *batch.state.material : *standard;
         programs.Get(material.shader, DefinesFor(batch)).Use(material, ShaderGlobals(), flip);
         if (batch.state.texture) GlTexture::Bind(*batch.state.texture, 0);
         Clip(batch.state.clip);

@@ -17,7 +17,7 @@ public:
 private:
     GlPrograms& programs;
     FrameStatistics& statistics;
-    Material standard{"Flat", "Flat", Blend::Alpha};
+    const std::shared_ptr<Material> standard = Material::Find("Flat");
     GlVertexArray vertexArray;
     GlBuffer vertices, indices;
 };
