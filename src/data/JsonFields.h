@@ -57,6 +57,14 @@ std::vector<std::string> SpellFields(std::string (*spell)(std::string_view)) {
     return names;
 }
 
+/// Calls `visit(name, value)` for each field of `object`.
+template <HasFields T>
+void ForEachField(const T& object, const auto& visit) {
+    static const auto names = SpellFields<T>([](std::string_view name) { return std::string(name); });
+    const std::string* name = names.data();
+    object.VisitFields([&](const auto&... fields) { (visit(*name++, fields), ...); });
+}
+
 /// Specialise with a static `Read(const Json&)` and `Write(const T&)` for a type that JsonFields does not know.
 template <class T>
 struct JsonForm;
