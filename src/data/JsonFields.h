@@ -9,15 +9,14 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <tsl/ordered_map.h>
 
 #include "data/Fields.h"
-#include "engine/core/Math.h"
+#include "engine/core/Json.h"
 
 namespace Cfg {
 
-using Json = nlohmann::ordered_json;
+using Engine::Json;
 
 /// A stored value that does not fit its field. The message leads to it: "level_info[3].rating: expected a number".
 class SchemaError : public std::runtime_error {
@@ -103,9 +102,7 @@ struct JsonFields {
         list.clear();
         list.reserve(json.size());
         for (const Json& item : json) try {
-                T element{};
-                Read(item, element);
-                list.push_back(std::move(element));
+                list.push_back(Get<T>(item));
             } catch (const SchemaError& error) {
                 throw error.Within(fmt::format("[{}]", list.size()));
             }
@@ -129,6 +126,13 @@ struct JsonFields {
     static void Read(const Json& json, glm::vec<Size, float>& vector) {
         Expect(json.is_object(), "an object", json);
         for (int i = 0; i < Size; ++i) ReadMember(json, std::string(1, "xyzw"[i]), vector[i]);
+    }
+
+    template <class T>
+    static T Get(const Json& json) {
+        T value{};
+        Read(json, value);
+        return value;
     }
 
     template <class T>

@@ -1,0 +1,44 @@
+#include "data/RecordLinks.h"
+
+#include "data/record/RecordManager.h"
+#include "data/tables/TableManager.h"
+#include "framework/core/RandomUtil.h"
+
+namespace Orvane {
+namespace {
+
+using namespace Cfg::railway;
+
+struct Installed {
+    std::unique_ptr<RecordLinks> links = std::make_unique<RecordLinks>();
+};
+
+}  // namespace
+
+RecordLinks& RecordLinks::Current() {
+    return *PerRun<Installed>().links;
+}
+
+void RecordLinks::Install(std::unique_ptr<RecordLinks> links) {
+    PerRun<Installed>().links = std::move(links);
+}
+
+int RecordLinks::LiveLevel(int districtId, int facilityId) {
+    return RecordManager::Data().GetFacilityCurLevel(districtId, facilityId);
+}
+
+std::vector<int> RecordLinks::GetDailyTrains() {
+    std::vector<int> ids;
+    for (int slot = 1; slot <= RecordData::kDailyTrainCount; ++slot)
+        ids.push_back(ListExtensions::GetRandomItem(TableManager::TbTrains().DataList(), [&](const TrainData& train) {
+                          return train.QualityId == kFirstQualityId + slot;
+                      }).Id);
+    return ids;
+}
+
+void RecordLinks::GetRandomEliteRoad(int trainId) {
+    RecordManager::Data().GetTrainRecordDataByID(trainId).eliteRoadId =
+        ListExtensions::GetRandomItem(TableManager::TbTrainElite().DataList()).Id;
+}
+
+}  // namespace Orvane
