@@ -5,6 +5,7 @@
 // Each layer speaks the language of those beneath it without qualifying every name. This is the only place that says
 // so.
 namespace Engine {}
+namespace Cfg::railway {}
 
 namespace Orvane {
 using namespace Engine;
@@ -13,4 +14,5 @@ using namespace std::chrono_literals;
 
 namespace Railway {
 using namespace Orvane;
-}
+using namespace Cfg::railway;
+}  // namespace Railway
