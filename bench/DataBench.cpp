@@ -25,7 +25,8 @@ void FillAsLateGame(RecordData& record) {
     for (const DistrictData& district : TableManager::TbDistricts().DataList()) {
         record.SynAccBuildAdTime(district.FacilityIds[0]);
         for (const int id : district.FacilityIds) {
-            record.GetDistrictRecordDataByID(district.Id).SetFacilityLevel(id, TableManager::TbFacilities().GetById(id).MaxLevel());
+            record.GetDistrictRecordDataByID(district.Id)
+                .SetFacilityLevel(id, TableManager::TbFacilities().GetById(id).MaxLevel());
             record.SetStarSpawnCount(id, 1);
         }
     }

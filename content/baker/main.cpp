@@ -9,6 +9,8 @@
 #include "content/sprites/Sprites.h"
 #include "content/station/SceneFile.h"
 #include "content/station/StationModels.h"
+#include "content/tables/Playthrough.h"
+#include "content/tables/Tables.h"
 #include "content/text/Text.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +40,7 @@ constexpr Step kSteps[] = {
     {"sprites", BakeSprites},
     {"sounds", BakeSounds},
     // What is built by code.
+    {"tables", BakeTables},
     {"facilities", BakeFacilities},
     {"trains", BakeTrains},
     {"vehicles", BakeVehicles},
@@ -56,6 +59,10 @@ int main(int argc, char** argv) try {
     }
     if (argc == 5 && argv[1] == std::string_view("--station")) {
         WriteStationPreview(argv[2], argv[3], argv[4]);
+        return 0;
+    }
+    if (argc == 2 && argv[1] == std::string_view("--pace")) {
+        fmt::print("{}", Design::DescribePace());
         return 0;
     }
     if (argc != 3)

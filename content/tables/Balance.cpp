@@ -107,14 +107,9 @@ std::span<const Milestone> Milestones() {
 std::span<const Road> Roads() {
     using enum RoadType;
     static constexpr Road kRoads[] = {
-        {City, 150, 0, 40, 1},
-        {Sightseeing, 400, 55, 90, 1.2},
-        {Business, 750, 140, 170, 1.5},
-        {LongTrip, 1200, 270, 300, 1.9},
-        {Business, 1900, 450, 480, 2.4},
-        {Sightseeing, 2800, 680, 680, 3},
-        {LongTrip, 4000, 950, 880, 3.6},
-        {City, 6000, 1250, 1050, 4.2},
+        {City, 150, 0, 40, 1},           {Sightseeing, 400, 55, 90, 1.2}, {Business, 750, 140, 170, 1.5},
+        {LongTrip, 1200, 270, 300, 1.9}, {Business, 1900, 450, 480, 2.4}, {Sightseeing, 2800, 680, 680, 3},
+        {LongTrip, 4000, 950, 880, 3.6}, {City, 6000, 1250, 1050, 4.2},
     };
     return kRoads;
 }

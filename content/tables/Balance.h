@@ -35,7 +35,7 @@ struct Weight {
     int rating;
 };
 inline constexpr Weight kUpgrade{0.9, 1, 1};
-inline constexpr Weight kNewFacility{1.6, 2.5, 1};
+inline constexpr Weight kNewFacility{1.3, 2.5, 1};
 inline constexpr Weight kDistrictLevel{3, 5, 3};
 
 /// The power that a main body draws for each level.

@@ -26,7 +26,8 @@ public:
         tables.ForEachTable([](std::string_view file, const auto& rows) {
             if (rows.empty()) throw BakeError(fmt::format("{} is empty", file));
             std::set<int> ids;
-            for (const auto& row : rows) RowName{file, row.Id}.Require(ids.insert(row.Id).second, "the id is used twice");
+            for (const auto& row : rows)
+                RowName{file, row.Id}.Require(ids.insert(row.Id).second, "the id is used twice");
         });
         for (const DistrictData& district : tables.districts) CheckDistrict(district);
         for (const FacilityData& facility : tables.facilities) CheckLevels(facility);
@@ -44,15 +45,16 @@ private:
         return RowName{"district", district.Id}.Follow(tables.facilities, district.FacilityIds[0], "facility");
     }
     bool StandsAtStart(const FacilityData& facility) const {
-        return facility.InitLevel > 0 &&
-               (IsMainBody(facility) || facility.LevelInfo[0].PreDistrictLevel <= MainBodyOf(*homes.at(facility.Id)).InitLevel);
+        return facility.InitLevel > 0 && (IsMainBody(facility) || facility.LevelInfo[0].PreDistrictLevel <=
+                                                                      MainBodyOf(*homes.at(facility.Id)).InitLevel);
     }
     int CountOf(FacilityType type) const { return std::ranges::count(tables.facilities, type, &FacilityData::Type); }
 
     void CheckDistrict(const DistrictData& district) {
         const RowName row{"district", district.Id};
         row.Require(!district.FacilityIds.empty(), "it has no main body");
-        row.Require(std::ranges::count(tables.districts, district.Type, &DistrictData::Type) == 1, "its type is used twice");
+        row.Require(std::ranges::count(tables.districts, district.Type, &DistrictData::Type) == 1,
+                    "its type is used twice");
         for (const int id : district.FacilityIds) {
             row.Follow(tables.facilities, id, "facility");
             RowName{"facility", id}.Require(homes.emplace(id, &district).second, "it is listed twice");
@@ -77,12 +79,14 @@ private:
     /// supplies it must not wait for anything that draws it.
     void CheckPowerIsSafe(const FacilityData& facility) const {
         const RowName row{"facility", facility.Id};
-        row.Require(IsMainBody(facility) || StandsAtStart(facility) || Drawn(facility, facility.InitLevel) == Drawn(facility, 0),
+        row.Require(IsMainBody(facility) || StandsAtStart(facility) ||
+                        Drawn(facility, facility.InitLevel) == Drawn(facility, 0),
                     "it comes unasked and draws power, after which power might never be raised");
         if (Supplied(facility, facility.MaxLevel()) == 0) return;
         for (const FacilityLevelInfo& info : facility.LevelInfo)
-            row.Require(info.CostPower <= 0 && (info.PreDistrictId <= 0 || info.PreDistrictId == homes.at(facility.Id)->Id),
-                        "it supplies power but depends on power, which might then never be raised");
+            row.Require(
+                info.CostPower <= 0 && (info.PreDistrictId <= 0 || info.PreDistrictId == homes.at(facility.Id)->Id),
+                "it supplies power but depends on power, which might then never be raised");
     }
 
     void CheckFlow(const FacilityData& facility) const {
@@ -95,7 +99,8 @@ private:
         bool reachesOpenArea = false;
         for (const auto* types : {&line->NextType, &line->SecondType})
             for (const FacilityType type : *types) {
-                row.Require(CountOf(type) > 0 && !Plan::KindOf(type).points.empty(), "nobody can stand at " + NameOf(type));
+                row.Require(CountOf(type) > 0 && !Plan::KindOf(type).points.empty(),
+                            "nobody can stand at " + NameOf(type));
                 const Plan::Kind& next = Plan::KindOf(type);
                 reachesOpenArea |= next.pointType == Plan::PointType::Area && !next.admitsByPlaces &&
                                    StandsAtStart(*std::ranges::find(tables.facilities, type, &FacilityData::Type));
@@ -106,7 +111,8 @@ private:
             for (const FacilityLevelInfo& info : std::span(facility.LevelInfo).subspan(1))
                 RowName{"facility", facility.Id}.Require(info.QueueTime > 0, "a level has no queue time");
         }
-        row.Require(!line->NextType.empty() || facility.Type == FacilityType::BoardingAreaPlatforma, "it is a dead end");
+        row.Require(!line->NextType.empty() || facility.Type == FacilityType::BoardingAreaPlatforma,
+                    "it is a dead end");
     }
 
     /// Buys whatever is allowed until nothing is.
@@ -128,10 +134,12 @@ private:
                     const FacilityLevelInfo& info = facility.LevelInfo[level];
                     if (powerAfter(facility, level) < 0) break;
                     if (info.PreDistrictId > 0) {
-                        const auto district = std::ranges::find(tables.districts, info.PreDistrictId, &DistrictData::Id);
+                        const auto district =
+                            std::ranges::find(tables.districts, info.PreDistrictId, &DistrictData::Id);
                         if (levels[district->FacilityIds[0]] < info.PreDistrictLevel) break;
                     }
-                    sparePower = powerAfter(facility, level) + Supplied(facility, level + 1) - Supplied(facility, level);
+                    sparePower =
+                        powerAfter(facility, level) + Supplied(facility, level + 1) - Supplied(facility, level);
                 }
         for (const FacilityData& facility : tables.facilities)
             if (const int level = levels[facility.Id]; level < facility.MaxLevel())
@@ -142,7 +150,8 @@ private:
     }
 
     void CheckTrainsAndRoads() const {
-        for (const TrainData& train : tables.trains) RowName{"train", train.Id}.Follow(tables.qualities, train.QualityId, "quality");
+        for (const TrainData& train : tables.trains)
+            RowName{"train", train.Id}.Follow(tables.qualities, train.QualityId, "quality");
         for (int id = kFirstQualityId; const TrainQualityData& quality : tables.qualities) {
             const RowName row{"quality", quality.Id};
             row.Require(quality.Id == id++, "the draws expect the ids 1001 to 1004, in order");
@@ -172,8 +181,10 @@ private:
             }
             case TaskType::RateUpdate: return row.Require(task.TargetLevel <= topRating, "the rating is out of reach");
             case TaskType::TrainPlanCount:
-                row.Require(task.LineId >= 1 && task.LineId <= CountOf(FacilityType::BoardingAreaPlatforma), "there is no such platform");
-                return row.Require(task.TargetCount <= std::min<int>(24, tables.trains.size()), "it asks for too many trains");
+                row.Require(task.LineId >= 1 && task.LineId <= CountOf(FacilityType::BoardingAreaPlatforma),
+                            "there is no such platform");
+                return row.Require(task.TargetCount <= std::min<int>(24, tables.trains.size()),
+                                   "it asks for too many trains");
             case TaskType::PassengerCount:
             case TaskType::CashRevenue: return row.Require(task.TargetCount <= kCashCap, "its target is above the cap");
             default: return row.Require(false, "a slot cannot hold this kind of task");

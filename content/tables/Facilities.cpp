@@ -56,7 +56,8 @@ int ModelIdOf(const Purchase& at, TableSet& tables) {
         asset.Id = static_cast<int>(at.facility->type) * 10 + look;
         asset.PrefabName = fmt::format("{}_{}", NameOf(at.facility->type), look);
     }
-    asset.PrefabPath = fmt::format("Models/{}/{}.prefab", at.IsMainBody() ? "Districts" : "Facilities", asset.PrefabName);
+    asset.PrefabPath =
+        fmt::format("Models/{}/{}.prefab", at.IsMainBody() ? "Districts" : "Facilities", asset.PrefabName);
     if (std::ranges::count(tables.assets, asset.Id, &AssetData::Id) == 0) tables.assets.push_back(asset);
     return asset.Id;
 }

@@ -30,7 +30,9 @@ std::vector<Stop> Stops() {
     const Kinds smokingPlaces{CigaretteLighter, SmokingRoomCouch};
 
     return {
-        {{StationEntranceMainBody, DropoffLane, TemporaryCarStation, PorteCochere, Parkinglot}, 6, {TicketCenterMainBody}},
+        {{StationEntranceMainBody, DropoffLane, TemporaryCarStation, PorteCochere, Parkinglot},
+         6,
+         {TicketCenterMainBody}},
         {{TicketCenterMainBody}, 12, ticketQueues},
         {ticketQueues, 0, security, hall},
         {security, 12, {MetalDetector}},
@@ -77,7 +79,8 @@ void AddFlow(TableSet& tables) {
     for (const Plan::Kind& kind : Plan::Kinds()) {
         LineData row{.Id = static_cast<int>(kind.type), .Type = kind.type};
         for (const Stop& stop : stops)
-            if (std::ranges::count(stop.kinds, kind.type) > 0) row = {row.Id, row.Type, stop.next, stop.second, stop.time};
+            if (std::ranges::count(stop.kinds, kind.type) > 0)
+                row = {row.Id, row.Type, stop.next, stop.second, stop.time};
         tables.lines.push_back(std::move(row));
     }
 }

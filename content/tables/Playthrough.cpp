@@ -142,7 +142,8 @@ private:
         seconds += row.UpCostCash / perSecond;
 
         Reach(purchase);
-        moments.push_back({purchase, row.UpCostCash, Income(), Engine::ToInt(Total(&FacilityLevelInfo::Rating)), seconds});
+        moments.push_back(
+            {purchase, row.UpCostCash, Income(), Engine::ToInt(Total(&FacilityLevelInfo::Rating)), seconds});
     }
 
     std::map<int, Owned> facilities;
@@ -176,16 +177,18 @@ std::string DescribePace() {
     for (int step = 0; const Moment& moment : playthrough) {
         const auto addRow = [&](const std::string& what, const std::string& price) {
             const int minutes = Engine::RoundToInt(moment.seconds / 60);
-            text += fmt::format("| {} | {}:{:02} | {} | {} | {} | {} |\n", step, minutes / 60, minutes % 60, what, price,
-                                Rounded(moment.income), moment.rating);
+            text += fmt::format("| {} | {}:{:02} | {} | {} | {} | {} |\n", step, minutes / 60, minutes % 60, what,
+                                price, Rounded(moment.income), moment.rating);
         };
         const Purchase& purchase = moment.purchase;
         if (purchase.IsMainBody() || step < 2 || &moment == &playthrough.back()) {
-            const std::string name = purchase.IsMainBody() ? NameOf(purchase.district->type) : NameOf(purchase.facility->type);
+            const std::string name =
+                purchase.IsMainBody() ? NameOf(purchase.district->type) : NameOf(purchase.facility->type);
             addRow(fmt::format("{} {}", name, purchase.level), fmt::to_string(moment.price));
         }
         if (const Road& road = RoadAt(step); step > 0 && road.step == step)
-            addRow(fmt::format("road {}", &road - Roads().data() + 1), fmt::to_string(CashFor(playthrough, step, kRoadPrice)));
+            addRow(fmt::format("road {}", &road - Roads().data() + 1),
+                   fmt::to_string(CashFor(playthrough, step, kRoadPrice)));
         if (step++ == kSeasonStep) addRow("season pass", "");
     }
     return text;

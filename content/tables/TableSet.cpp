@@ -42,8 +42,9 @@ void AddTrains(TableSet& tables) {
     }
     for (const TrainDesign& train : kTrains) {
         const std::string term = fmt::format("Train_{}", train.id);
-        tables.trains.push_back({train.id, term, term + "_Desc", idOf(train.Quality()), train.Picture(), train.Picture(),
-                                 train.Model() + ".prefab", train.SmallModel() + ".prefab", Plan::kHaltPosition});
+        tables.trains.push_back({train.id, term, term + "_Desc", idOf(train.Quality()), train.Picture(),
+                                 train.Picture(), train.Model() + ".prefab", train.SmallModel() + ".prefab",
+                                 Plan::kHaltPosition});
     }
 }
 

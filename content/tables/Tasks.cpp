@@ -18,6 +18,8 @@ constexpr int kTutorialSteps = 3;
 constexpr int kStartingTrains = 3;
 /// One task in this many asks for something else than a purchase.
 constexpr int kSideTaskEvery = 4;
+/// In ordinary upgrades.
+constexpr int kLongestSideTask = 20;
 
 /// Purchases from one facility task to the next.
 int Stride(int step) {
@@ -97,18 +99,20 @@ private:
 
     /// Each is met by playing on for about as long as the tasks beside it take.
     void AddSideTask() {
-        const int ahead = 2 * Stride(step);
+        const int ahead = std::min(2 * Stride(step), kLongestSideTask);
         switch (sideTasks++ % 3) {
             case 0:
                 return Add({.taskType = TaskType::CashRevenue, .TargetCount = CashFor(playthrough, step, ahead)},
                            OrdinaryReward());
             case 1:
-                return Add({.taskType = TaskType::RateUpdate, .TargetLevel = MomentAt(playthrough, step + ahead).rating / 5 * 5},
+                return Add({.taskType = TaskType::RateUpdate,
+                            .TargetLevel = MomentAt(playthrough, step + ahead).rating / 5 * 5},
                            OrdinaryReward());
             default:
                 const double gameDays = SecondsToSave(step) * ahead / (24 * kSecondsPerGameHour);
                 const int passengers = Engine::CeilToInt(RoadAt(step).riders * gameDays / 10) * 10;
-                return Add({.taskType = TaskType::PassengerCount, .TargetCount = Rounded(passengers)}, OrdinaryReward());
+                return Add({.taskType = TaskType::PassengerCount, .TargetCount = Rounded(passengers)},
+                           OrdinaryReward());
         }
     }
 

@@ -38,11 +38,14 @@ private:
 
 inline void Expect(bool holds, const char* kind, const Json& found) {
     if (holds) return;
-    throw SchemaError(fmt::format("expected {}, found {}", kind, found.is_structured() ? found.type_name() : found.dump()));
+    throw SchemaError(
+        fmt::format("expected {}, found {}", kind, found.is_structured() ? found.type_name() : found.dump()));
 }
 
 template <class T>
-concept HasFields = requires { T::FieldNames(); };
+concept HasFields = requires {
+    T::FieldNames();
+};
 
 /// The names in the FIELDS of `T`, each passed through `spell`.
 template <HasFields T>

@@ -26,7 +26,8 @@ TEST(DesignChecks, RefuseBrokenDataAndNameTheRow) {
         {[](TableSet& t) { First(t, TicketMachine).LevelInfo[2].ModelId = 1; }, "facility 70002: there is no asset 1"},
         {[](TableSet& t) { First(t, TicketMachine).LevelInfo[2].UpCostTime = 5; }, "facility 70002: only a main body"},
         {[](TableSet& t) { First(t, SupermarketMainBody).LevelInfo[0].PreDistrictId = 4001; }, "never met"},
-        {[](TableSet& t) { First(t, ElectricRoomGenerator).LevelInfo[3].CostPower = 1; }, "facility 30002: it supplies"},
+        {[](TableSet& t) { First(t, ElectricRoomGenerator).LevelInfo[3].CostPower = 1; },
+         "facility 30002: it supplies"},
         {[](TableSet& t) { First(t, RestroomToilet).LevelInfo[1].CostPower = 1; }, "facility 40002: it comes unasked"},
         {[](TableSet& t) { First(t, StationSign).LevelInfo.back().CostPower = 9999; }, "needs more power"},
         {[](TableSet& t) { std::ranges::find(t.lines, CafeteriaCheckoutCounter, &LineData::Type)->SecondType.clear(); },
@@ -40,8 +41,9 @@ TEST(DesignChecks, RefuseBrokenDataAndNameTheRow) {
         EXPECT_THAT([&] { CheckRules(tables); }, ThrowsMessage<BakeError>(HasSubstr(message)));
     }
     for (const char* missing : {"Train_101_Desc", "train_101", "Models/Trains/101_Small"})
-        EXPECT_THAT([&] { CheckReferences(sound, [&](Reference, const std::string& name) { return name != missing; }); },
-                    ThrowsMessage<BakeError>(testing::AllOf(HasSubstr("railway_tbtrains 101"), HasSubstr(missing))));
+        EXPECT_THAT(
+            [&] { CheckReferences(sound, [&](Reference, const std::string& name) { return name != missing; }); },
+            ThrowsMessage<BakeError>(testing::AllOf(HasSubstr("railway_tbtrains 101"), HasSubstr(missing))));
 }
 
 TEST(Design, UsesEveryKindOfFacilityTaskAndReward) {
@@ -68,13 +70,16 @@ TEST_F(PaceTest, TheIntendedOrderCanBeBoughtAndMeetsItsTargets) {
     AddStation(tables);
     const Playthrough playthrough = PlayThrough(tables);
     const Railway::GameConfig& config = Railway::GameConfig::Instance();
-    const auto minutesUntil = [&](auto isReached) { return std::ranges::find_if(playthrough, isReached)->seconds / 60; };
+    const auto minutesUntil = [&](auto isReached) {
+        return std::ranges::find_if(playthrough, isReached)->seconds / 60;
+    };
 
     std::map<int, int> districtLevels;
-    for (const Plan::District& district : Plan::Districts()) districtLevels[district.id] = district.MainBody().initLevel;
+    for (const Plan::District& district : Plan::Districts())
+        districtLevels[district.id] = district.MainBody().initLevel;
     for (const auto& [purchase, price, income, rating, seconds] : playthrough) {
-        const FacilityLevelInfo& from =
-            std::ranges::find(tables.facilities, purchase.facility->id, &FacilityData::Id)->LevelInfo[purchase.level - 1];
+        const FacilityLevelInfo& from = std::ranges::find(tables.facilities, purchase.facility->id, &FacilityData::Id)
+                                            ->LevelInfo[purchase.level - 1];
         ASSERT_GE(districtLevels[from.PreDistrictId], from.PreDistrictLevel) << purchase.facility->id;
         if (!purchase.IsMainBody()) continue;
         districtLevels[purchase.district->id] = purchase.level;
@@ -86,7 +91,8 @@ TEST_F(PaceTest, TheIntendedOrderCanBeBoughtAndMeetsItsTargets) {
     EXPECT_EQ(playthrough[2].purchase.facility->type, FacilityType::SupermarketMainBody);
     EXPECT_LT(playthrough[0].price + playthrough[1].price + playthrough[2].price, config.InitCashCount);
     EXPECT_LT(playthrough[Roads()[1].step].seconds / 60, 25);
-    EXPECT_NEAR(minutesUntil([&](const Moment& moment) { return moment.rating >= config.EnableSeasonRank; }), 67.5, 22.5);
+    EXPECT_NEAR(minutesUntil([&](const Moment& moment) { return moment.rating >= config.EnableSeasonRank; }), 67.5,
+                22.5);
     EXPECT_GT(playthrough.back().rating, 1000);
 }
 

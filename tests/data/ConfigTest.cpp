@@ -14,7 +14,8 @@ using ConfigTest = RecordTest;
 
 TEST_F(ConfigTest, AnAssetLiesOverTheDefaultsAndNamesWhatIsWrong) {
     const auto config = Json::parse(R"({"AccBuildAdInfos": [{"minCostTime": 0, "reduceTime": 60},
-        {"minCostTime": 600, "reduceTime": 300}, {"minCostTime": 3600, "reduceTime": 900}]})").get<GameConfig>();
+        {"minCostTime": 600, "reduceTime": 300}, {"minCostTime": 3600, "reduceTime": 900}]})")
+                            .get<GameConfig>();
     EXPECT_EQ(config.InitCashCount, 5000);
     for (auto [build, saved] : {std::pair{4000, 900}, {3600, 300}, {100, 60}, {0, 0}})
         EXPECT_EQ(config.GetAccBuildAdTime(build), saved) << build;
@@ -22,7 +23,8 @@ TEST_F(ConfigTest, AnAssetLiesOverTheDefaultsAndNamesWhatIsWrong) {
     for (auto [text, message] : {std::pair{R"({"TrainsWeight": [[1], [2, "x"]]})", "TrainsWeight[1][1]"},
                                  {R"({"KeyColorGold": [1, 1]})", "KeyColorGold"},
                                  {R"({"TrainsRefreshCd": 0})", "TrainsRefreshCd"}})
-        EXPECT_THAT([text = text] { Json::parse(text).get<GameConfig>(); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+        EXPECT_THAT([text = text] { Json::parse(text).get<GameConfig>(); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(message)));
 }
 
 TEST_F(ConfigTest, TheTermsAndSpritesThatTheAssetsNameExist) {

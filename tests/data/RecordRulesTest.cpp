@@ -42,7 +42,8 @@ TEST_F(RecordRulesTest, CashCountsItsGainBeforeTheCapAndNothingOverflows) {
         Record().AddKeyCount(StoreConfig::KeyType::Rare, INT_MAX);
         Record().AddAnalyticsData("big", INT_MAX);
     }
-    for (const int balance : {Record().Cash(), Record().Diamond(), Record().AdTicket()}) EXPECT_EQ(balance, 1'000'000'000);
+    for (const int balance : {Record().Cash(), Record().Diamond(), Record().AdTicket()})
+        EXPECT_EQ(balance, 1'000'000'000);
     EXPECT_EQ(Record().RareKeyCount, INT_MAX);
     EXPECT_EQ(Record().GetAnalyticsData("big"), INT_MAX);
 }
@@ -54,7 +55,8 @@ TEST_F(RecordRulesTest, ASecondCopyOfATrainCountsTowardsItsStar) {
     EXPECT_NE(TableManager::TbTrainElite().Find(train.eliteRoadId), nullptr);
     EXPECT_FALSE(Record().LevelUpQualify());
 
-    for (const TrainData& other : TableManager::TbTrains().DataList()) EXPECT_EQ(Record().GainTrain(other.Id), other.Id == 101);
+    for (const TrainData& other : TableManager::TbTrains().DataList())
+        EXPECT_EQ(Record().GainTrain(other.Id), other.Id == 101);
     EXPECT_EQ(train.count, 1);
     EXPECT_FALSE(train.isNew);
     EXPECT_TRUE(Record().LevelUpQualify());
@@ -74,7 +76,8 @@ TEST_F(RecordRulesTest, OnlyALaterDayResetsTheDay) {
     for (auto [shift, resets] : {std::pair{0h, false}, {-48h, false}, {24h, true}}) {
         Record().trainsRefreshCount = 0;
         Record().SynDate(TimeManager::DateToStr(start + shift));
-        EXPECT_EQ(Record().trainsRefreshCount, resets ? GameConfig::Instance().TrainsRefreshTotalCount : 0) << shift.count();
+        EXPECT_EQ(Record().trainsRefreshCount, resets ? GameConfig::Instance().TrainsRefreshTotalCount : 0)
+            << shift.count();
     }
 }
 
@@ -107,7 +110,8 @@ TEST_F(RecordRulesTest, TheOfferCountsTheBlocksThatWereMissed) {
 }
 
 TEST_F(RecordRulesTest, TheBoostGrowsInStepsUpToTwoHours) {
-    for (auto [left, after] : {std::pair{-5min, 15min}, {30min, 45min}, {40min, 65min}, {80min, 115min}, {100min, 120min}}) {
+    for (auto [left, after] :
+         {std::pair{-5min, 15min}, {30min, 45min}, {40min, 65min}, {80min, 115min}, {100min, 120min}}) {
         Record().increaseProfitStopTime = DateTime::Now() + left;
         EXPECT_EQ(Record().IsInProfitAddTime(), left > 0min ? 0.5f : 0);
         Record().AddBoostProfitTime();

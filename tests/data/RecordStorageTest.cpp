@@ -83,9 +83,15 @@ TEST_F(RecordStorageTest, NothingIsSavedDuringTheOpeningTutorial) {
 }
 
 TEST_F(RecordStorageTest, ADamagedSaveIsSetAsideForTheOneBeforeIt) {
-    const std::vector<std::string> damaged{byHand.dump().substr(0, 900), "", "null", "[]", R"({"Cash": "many"})",
-                                           R"({"GameHour": 1e40})", R"({"profitcdTime": "yesterday"})",
-                                           R"({"StarSpawnCount": {"x": 1}})", R"({"TrainRecordData": {"999": {}}})"};
+    const std::vector<std::string> damaged{byHand.dump().substr(0, 900),
+                                           "",
+                                           "null",
+                                           "[]",
+                                           R"({"Cash": "many"})",
+                                           R"({"GameHour": 1e40})",
+                                           R"({"profitcdTime": "yesterday"})",
+                                           R"({"StarSpawnCount": {"x": 1}})",
+                                           R"({"TrainRecordData": {"999": {}}})"};
     Saves().Save(kKey, byHand.dump());
     for (const std::string& text : damaged) {
         StartFrom(text);
@@ -100,7 +106,8 @@ TEST_F(RecordStorageTest, ADamagedSaveIsSetAsideForTheOneBeforeIt) {
 TEST_F(RecordStorageTest, WithNoReadableSaveTheStartStopsAndNothingIsOverwritten) {
     const std::string mistyped = R"({"DistrictRecordData": {"5001": {"BuildStartTime": 5}}})";
     for (int saves = 1; saves <= 2; ++saves) {
-        EXPECT_THAT([&] { StartFrom(mistyped); }, ThrowsMessage<FatalError>(HasSubstr("DistrictRecordData.5001.BuildStartTime")));
+        EXPECT_THAT([&] { StartFrom(mistyped); },
+                    ThrowsMessage<FatalError>(HasSubstr("DistrictRecordData.5001.BuildStartTime")));
         RecordManager::Save();
         EXPECT_EQ(Saves().Load(kKey), mistyped);
     }

@@ -31,8 +31,9 @@ TEST_F(TableLoaderTest, AFaultNamesItsFileRowAndKeyAndPublishesNothing) {
     };
     for (const auto& [patch, message] : cases) {
         const Json damaged = Json::array({sound[0], sound[1]}).patch(Json::array({Json::parse(patch)}));
-        EXPECT_THAT([&] { LoadOnly("railway_tbfacilites", damaged); },
-                    ThrowsMessage<FatalError>(AllOf(HasSubstr("railway_tbfacilites"), HasSubstr("row 2"), HasSubstr(message))));
+        EXPECT_THAT(
+            [&] { LoadOnly("railway_tbfacilites", damaged); },
+            ThrowsMessage<FatalError>(AllOf(HasSubstr("railway_tbfacilites"), HasSubstr("row 2"), HasSubstr(message))));
         EXPECT_FALSE(TableManager::IsLoaded());
     }
     EXPECT_THROW(LoadOnly("railway_tbcars", Json::object()), FatalError);
@@ -79,10 +80,11 @@ TEST(FacilityStats, AreNeverNegativeExceptTheQueueTime) {
     facility.LevelInfo = {{.Traffic = -1, .Spending = -5, .QueueTime = -1, .Subsidy = 12},
                           {.Traffic = 30, .QueueTime = 0.5f},
                           {.Traffic = 0, .QueueTime = 0}};
-    const std::tuple<FacilityDataType, int, float> cases[] = {
-        {Subsidy, 0, 12},   {Spending, 0, 0},      {QueueTime, 0, -1},    {Efficiency, 0, 0},
-        {Efficiency, 1, 60}, {Efficiency, 2, 0},   {SpawnInterval, 1, 2}, {SpawnInterval, 2, 0},
-        {Traffic, 0, 0},    {FacilityDataType{11}, 99, 0}};
+    const std::tuple<FacilityDataType, int, float> cases[] = {{Subsidy, 0, 12},      {Spending, 0, 0},
+                                                              {QueueTime, 0, -1},    {Efficiency, 0, 0},
+                                                              {Efficiency, 1, 60},   {Efficiency, 2, 0},
+                                                              {SpawnInterval, 1, 2}, {SpawnInterval, 2, 0},
+                                                              {Traffic, 0, 0},       {FacilityDataType{11}, 99, 0}};
     for (const auto& [type, level, value] : cases) EXPECT_EQ(facility.GetDataValue(type, level), value) << NameOf(type);
     EXPECT_THROW(facility.GetDataValue(Rating, 3), std::out_of_range);
     EXPECT_THAT(facility.DataShowedTypes(), ElementsAre(Subsidy));

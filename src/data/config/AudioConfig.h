@@ -24,7 +24,10 @@ struct AudioConfig : ScriptableObjectSingleton<AudioConfig> {
     AudioClip TrainNormal, TrainRare, TrainEpic, TrainLegend;
     AudioClip StationBroadcast, TrainDepart, UpgradeTrain, TrainLineUnlock;
 
-    FIELDS(GameBGM, GuideBGM, ProgressSpeedUp, CashHint, StarPop, BuildingComplete, BusWhistle, ClickUI, ClickBuilding, CloseUI, Scroll, EarnMoney, Firework, GetMoney, GetGem, GetKey, GetPack, TaskComplete, UpgradeItem, BoxDrop, OpenChest, TrainNormal, TrainRare, TrainEpic, TrainLegend, StationBroadcast, TrainDepart, UpgradeTrain, TrainLineUnlock);
+    FIELDS(GameBGM, GuideBGM, ProgressSpeedUp, CashHint, StarPop, BuildingComplete, BusWhistle, ClickUI, ClickBuilding,
+           CloseUI, Scroll, EarnMoney, Firework, GetMoney, GetGem, GetKey, GetPack, TaskComplete, UpgradeItem, BoxDrop,
+           OpenChest, TrainNormal, TrainRare, TrainEpic, TrainLegend, StationBroadcast, TrainDepart, UpgradeTrain,
+           TrainLineUnlock);
 };
 
 void from_json(const Json& json, AudioConfig& config);

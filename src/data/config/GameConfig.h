@@ -108,7 +108,19 @@ struct GameConfig : ScriptableObjectSingleton<GameConfig> {
     int customerHour = 12;
     int OffLineSetTime = 0;  ///< The minutes away from which the offline earnings are offered.
 
-    FIELDS(InitCashCount, InitDiamondCount, TrainGetInTime, StopGetInPlatformTime, TrainHaltTime, PassengerBoardingTime, TrainLeaveTime, OnBoardingSpeed, StationHall, StationHallMaxPassenger, PerkModifyCost, FreeBoxCount, RefreshOpenBoxCd, FreeBoxCd, TrainPackCount, TrainPackCd, TrainCost, TrainDiscountCost, TrainDiscount, DiscountRefreshTotalCount, TrainsRefreshCd, TrainsRefreshTotalCount, TrainsWeight, Box1BlueQualityPercent, Box2BlueQualityPercent, Box2PurpleQualityPercent, Box3BlueQualityPercent, Box3PurpleQualityPercent, Box3OrangeQualityPercent, FacilityNormalMaterial, FacilityHighlightMaterial, FacilityHighlightBlue, FacilityAlphaRangeBlue, FacilityAlphaDurationBlue, FacilityHighlightWhite, FacilityAlphaRangeWhite, FacilityAlphaDurationWhite, BoostProfitTipShowTime, BoostProfitTipTotalTime, QuickAccessDuration, QuickAccessPercent, cdLoan, ADExCashK1, ADExCashK2, cdQucik, cdPassenger, AccBuildAdCd, AccBuildAdTotalConut, AccBuildAdInfos, OnlyOnceDiamond, OnlyOnceNormalKey, rankForNoAds, KeyColorSilvery, KeyColorPurple, KeyColorGold, UseNewSeatModel, KN, TipsIdts, textEnableColor, textDisableColor, textShopEnableColor, textShopDisableColor, SeasonPassDuration, ShowSeasonRank, EnableSeasonRank, EachStarExp, PassValueDiamond, AdTaskCDHour, GameTimeScale, customerHour, OffLineSetTime);
+    FIELDS(InitCashCount, InitDiamondCount, TrainGetInTime, StopGetInPlatformTime, TrainHaltTime, PassengerBoardingTime,
+           TrainLeaveTime, OnBoardingSpeed, StationHall, StationHallMaxPassenger, PerkModifyCost, FreeBoxCount,
+           RefreshOpenBoxCd, FreeBoxCd, TrainPackCount, TrainPackCd, TrainCost, TrainDiscountCost, TrainDiscount,
+           DiscountRefreshTotalCount, TrainsRefreshCd, TrainsRefreshTotalCount, TrainsWeight, Box1BlueQualityPercent,
+           Box2BlueQualityPercent, Box2PurpleQualityPercent, Box3BlueQualityPercent, Box3PurpleQualityPercent,
+           Box3OrangeQualityPercent, FacilityNormalMaterial, FacilityHighlightMaterial, FacilityHighlightBlue,
+           FacilityAlphaRangeBlue, FacilityAlphaDurationBlue, FacilityHighlightWhite, FacilityAlphaRangeWhite,
+           FacilityAlphaDurationWhite, BoostProfitTipShowTime, BoostProfitTipTotalTime, QuickAccessDuration,
+           QuickAccessPercent, cdLoan, ADExCashK1, ADExCashK2, cdQucik, cdPassenger, AccBuildAdCd, AccBuildAdTotalConut,
+           AccBuildAdInfos, OnlyOnceDiamond, OnlyOnceNormalKey, rankForNoAds, KeyColorSilvery, KeyColorPurple,
+           KeyColorGold, UseNewSeatModel, KN, TipsIdts, textEnableColor, textDisableColor, textShopEnableColor,
+           textShopDisableColor, SeasonPassDuration, ShowSeasonRank, EnableSeasonRank, EachStarExp, PassValueDiamond,
+           AdTaskCDHour, GameTimeScale, customerHour, OffLineSetTime);
 };
 
 void from_json(const Json& json, GameConfig& config);

@@ -15,8 +15,10 @@ struct Sprite;
 }
 
 /// A page's template is named after its field, unless UIConfig.json names another.
-#define PAGE(name) \
-    TemplateRef name { #name }
+#define PAGE(name)     \
+    TemplateRef name { \
+#name          \
+    }
 
 namespace Railway {
 
@@ -76,7 +78,12 @@ struct UIConfig : ScriptableObjectSingleton<UIConfig> {
     Color KeyColorPurple{0.85f, 0.11f, 0.92f, 1};
     Color KeyColorGold{0.92f, 0.78f, 0.11f, 1};
 
-    FIELDS(MainPage, MainInfoBarPage, CommonPop, LoadingPage, FacilityRefitPage, DistrictBuildPage, TrainMainPage, TrainInfoPage, TrainTimeTablePage, TrainAppointPage, TrainLinePage, TrainSetDestinationPage, TrainElitePage, StatisticsPage, SettingsPage, LanguagePage, OffLineEarningPage, NoAdsPage, ShopPage, ShopFreeBoxAffirmPop, ShopOpenBoxPage, DiamondBuyPop, EXPassengerPage, LoanPage, ProfitPage, QuickPage, GiftPage, TrainPackPage, SpPackPage, TaskPage, TaskPopDialog, DiamondCostPage, RatePage, AttPop, SeasonPassPage, SeasonPassBuyPop, FacilityDataNames, FacilityDataSprites, KeyColorSilvery, KeyColorPurple, KeyColorGold);
+    FIELDS(MainPage, MainInfoBarPage, CommonPop, LoadingPage, FacilityRefitPage, DistrictBuildPage, TrainMainPage,
+           TrainInfoPage, TrainTimeTablePage, TrainAppointPage, TrainLinePage, TrainSetDestinationPage, TrainElitePage,
+           StatisticsPage, SettingsPage, LanguagePage, OffLineEarningPage, NoAdsPage, ShopPage, ShopFreeBoxAffirmPop,
+           ShopOpenBoxPage, DiamondBuyPop, EXPassengerPage, LoanPage, ProfitPage, QuickPage, GiftPage, TrainPackPage,
+           SpPackPage, TaskPage, TaskPopDialog, DiamondCostPage, RatePage, AttPop, SeasonPassPage, SeasonPassBuyPop,
+           FacilityDataNames, FacilityDataSprites, KeyColorSilvery, KeyColorPurple, KeyColorGold);
 };
 
 void from_json(const Json& json, UIConfig& config);

@@ -94,7 +94,7 @@ void RecordData::SetAnalytics(int mode, const std::string& id, int num) {
 }
 
 DistrictRecordData& RecordData::GetDistrictRecordDataByID(int districtID) {
-    if (const auto found = districtRecordData.find(districtID); found != districtRecordData.end()) return found.value();
+    if (auto found = districtRecordData.find(districtID); found != districtRecordData.end()) return found.value();
     const std::vector<int>& facilityIds = TableManager::TbDistricts().GetById(districtID).FacilityIds;
     const bool startsBuilt = !facilityIds.empty() && TableManager::TbFacilities().GetById(facilityIds[0]).InitLevel > 0;
     DistrictRecordData& district = districtRecordData[districtID];

@@ -35,9 +35,9 @@ struct RecordFields {
     DateTime NextAdTaskFreshTime;
     tsl::ordered_map<int, int> CurTaskIndex;  ///< By slot; -1 once the table is used up.
 
-    TimeSpan offLineTimePool{};  ///< Time away that is not paid for yet.
-    int offLineTime = 1;         ///< The most hours that are.
-    tsl::ordered_map<std::string, int> OffLineMan;  ///< The hours that each manager added.
+    TimeSpan offLineTimePool{};                        ///< Time away that is not paid for yet.
+    int offLineTime = 1;                               ///< The most hours that are.
+    tsl::ordered_map<std::string, int> OffLineMan;     ///< The hours that each manager added.
     float profitAdd = 1;                               ///< The income multiplier.
     tsl::ordered_map<std::string, float> SpBuildings;  ///< What each special building added to it.
     int CommonKeyCount = 0;
@@ -88,7 +88,17 @@ struct RecordFields {
 
     tsl::ordered_map<std::string, bool> NoviceStates;  ///< Whether each phase of the tutorial is finished.
 
-    FIELDS(profitDiamondGet, profitcdTime, increaseProfitStopTime, increaseProfitWatchedVideoNum, adRevenue, iapRevenue, GameHour, GameMinute, CurrentRoads, newRoadUnlock, isFirstLogin, FirstBoxTrain, QuickPassAdWatchMoment, MaxTaskIndex, AdTaskIndex, IsCurAdTaskClaimed, NextAdTaskFreshTime, CurTaskIndex, offLineTimePool, offLineTime, OffLineMan, profitAdd, SpBuildings, CommonKeyCount, RareKeyCount, EpicKeyCount, lastSynDate, firstLoginDate, lastRefreshOpenBoxTime, lastOpenBoxTime, lastTrainPackTime, lastSpPackTime, endSpPackTime, nextTrainAutoRefreshTime, dailyTrains, dailyTrainsDiscountSort, dailyTrainsIsBuy, dailyTrainsDiscountLeft, dailyTrainsRefreshTotalTimes, freeBoxCount, trainsRefreshCount, isSpPackShowed, lastAttPopTime, lastAccBuildAdTimes, AccBuildAdCounts, unlockedSpecialFacilityIds, districtRecordData, isNoAds, trainRecordData, availableHorizontalTrainRecordData, onRoadsTrainsRecordData, StarSpawnCount, analytics, seasonPassState, SeasonStartTime, IsPaidPassEnable, CurrentSeasonID, CurrentSeasonLevel, SeasonTotalEXP, CurrentSeasonLevelEXP, FreeSeasonReward, PaidSeasonReward, NoviceStates);
+    FIELDS(profitDiamondGet, profitcdTime, increaseProfitStopTime, increaseProfitWatchedVideoNum, adRevenue, iapRevenue,
+           GameHour, GameMinute, CurrentRoads, newRoadUnlock, isFirstLogin, FirstBoxTrain, QuickPassAdWatchMoment,
+           MaxTaskIndex, AdTaskIndex, IsCurAdTaskClaimed, NextAdTaskFreshTime, CurTaskIndex, offLineTimePool,
+           offLineTime, OffLineMan, profitAdd, SpBuildings, CommonKeyCount, RareKeyCount, EpicKeyCount, lastSynDate,
+           firstLoginDate, lastRefreshOpenBoxTime, lastOpenBoxTime, lastTrainPackTime, lastSpPackTime, endSpPackTime,
+           nextTrainAutoRefreshTime, dailyTrains, dailyTrainsDiscountSort, dailyTrainsIsBuy, dailyTrainsDiscountLeft,
+           dailyTrainsRefreshTotalTimes, freeBoxCount, trainsRefreshCount, isSpPackShowed, lastAttPopTime,
+           lastAccBuildAdTimes, AccBuildAdCounts, unlockedSpecialFacilityIds, districtRecordData, isNoAds,
+           trainRecordData, availableHorizontalTrainRecordData, onRoadsTrainsRecordData, StarSpawnCount, analytics,
+           seasonPassState, SeasonStartTime, IsPaidPassEnable, CurrentSeasonID, CurrentSeasonLevel, SeasonTotalEXP,
+           CurrentSeasonLevelEXP, FreeSeasonReward, PaidSeasonReward, NoviceStates);
 };
 
 }  // namespace Orvane

@@ -27,7 +27,8 @@ void RepairDistrict(DistrictRecordData& district, const DistrictData& row) {
     KeepWithin(district.districtState, DistrictState::Idle, DistrictState::Operating, "district state");
     for (const int id : row.FacilityIds)
         if (district.FacilitiesLevel.contains(id))
-            KeepWithin(district.FacilitiesLevel[id], 0, TableManager::TbFacilities().GetById(id).MaxLevel(), "facility level");
+            KeepWithin(district.FacilitiesLevel[id], 0, TableManager::TbFacilities().GetById(id).MaxLevel(),
+                       "facility level");
 }
 
 void RepairTrain(int id, TrainRecordData& train) {
@@ -37,7 +38,8 @@ void RepairTrain(int id, TrainRecordData& train) {
     KeepWithin(train.stars, 0, kMaxTrainStars, "number of stars");
     if (Mends(!TableManager::TbTrainElite().Find(train.eliteRoadId), "route category"))
         train.eliteRoadId = TableManager::TbTrainElite()[0].Id;
-    if (Mends(train.curRoadId != -1 && !TableManager::TbTrainRoads().Find(train.curRoadId), "road")) train.curRoadId = -1;
+    if (Mends(train.curRoadId != -1 && !TableManager::TbTrainRoads().Find(train.curRoadId), "road"))
+        train.curRoadId = -1;
 
     const int platforms = std::ssize(TableManager::TbFacilities().GetFacilityIds(FacilityType::BoardingAreaPlatforma));
     const bool hasSlot = train.curRoadId != -1 && train.platformIndex >= 0 && train.platformIndex < platforms;
@@ -62,14 +64,17 @@ void RepairTrainLists(RecordData& record) {
 }
 
 void RepairDailyOffer(RecordData& record) {
-    if (Mends(!record.lastSynDate.empty() && !ParseIsoText(record.lastSynDate + "T00:00:00"), "date")) record.lastSynDate = "";
+    if (Mends(!record.lastSynDate.empty() && !ParseIsoText(record.lastSynDate + "T00:00:00"), "date"))
+        record.lastSynDate = "";
     KeepWithin(record.dailyTrainsDiscountSort, 0, RecordData::kDailyTrainCount - 1, "discounted slot");
 
-    const bool isWhole = record.dailyTrains.size() == RecordData::kDailyTrainCount &&
-                         record.dailyTrainsIsBuy.size() == RecordData::kDailyTrainCount &&
-                         std::ranges::all_of(record.dailyTrains, [](int id) { return TableManager::TbTrains().Find(id) != nullptr; });
+    const bool isWhole =
+        record.dailyTrains.size() == RecordData::kDailyTrainCount &&
+        record.dailyTrainsIsBuy.size() == RecordData::kDailyTrainCount &&
+        std::ranges::all_of(record.dailyTrains, [](int id) { return TableManager::TbTrains().Find(id) != nullptr; });
     // Without a stamp the next look at the offer draws a new one.
-    if (Mends(!isWhole && record.nextTrainAutoRefreshTime != DateTime(), "daily offer")) record.nextTrainAutoRefreshTime = {};
+    if (Mends(!isWhole && record.nextTrainAutoRefreshTime != DateTime(), "daily offer"))
+        record.nextTrainAutoRefreshTime = {};
 }
 
 void RepairProgress(RecordData& record) {

@@ -94,8 +94,9 @@ void RecordData::ResetDailyTrains(int times) {
 
     const int cycle = Config().DiscountRefreshTotalCount;
     dailyTrainsRefreshTotalTimes = SaturatedSum(dailyTrainsRefreshTotalTimes, times);
-    const std::int64_t left =
-        dailyTrainsRefreshTotalTimes < kRefreshesBeforeDiscounts ? cycle : std::int64_t{dailyTrainsDiscountLeft} - times;
+    const std::int64_t left = dailyTrainsRefreshTotalTimes < kRefreshesBeforeDiscounts
+                                  ? cycle
+                                  : std::int64_t{dailyTrainsDiscountLeft} - times;
     dailyTrainsDiscountLeft = Saturated(left > 0 ? left : cycle - -left % cycle);
     if (IsDailyTrainDiscount()) dailyTrainsDiscountSort = RandomUtil::RandomInt(0, kDailyTrainCount - 1);
 }

@@ -74,7 +74,8 @@ std::string ClockText(TimeSpan span) {
 
 std::string ToIsoText(DateTime time) {
     const DateTime::Fields date = time.Split();
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{}", date.year, date.month, date.day, ClockText(time.TimeOfDay()));
+    std::string text =
+        fmt::format("{:04}-{:02}-{:02}T{}", date.year, date.month, date.day, ClockText(time.TimeOfDay()));
     if (date.fraction > 0s) text.erase(text.find_last_not_of('0') + 1);
     if (time.GetKind() == DateTime::Kind::Utc) return text + "Z";
     if (time.GetKind() == DateTime::Kind::Unspecified) return text;
@@ -94,13 +95,15 @@ std::optional<DateTime> ParseIsoText(std::string_view text) {
         clock -= offsetSign * hours(scanner.Number(23));
         clock -= offsetSign * minutes(scanner.NumberAfter(':', 59));
     }
-    const auto hour = DateTime::From(date, isUtc || offsetSign != 0 ? DateTime::Kind::Utc : DateTime::Kind::Unspecified);
+    const auto hour =
+        DateTime::From(date, isUtc || offsetSign != 0 ? DateTime::Kind::Utc : DateTime::Kind::Unspecified);
     if (!hour || !scanner.EndsWell()) return std::nullopt;
     return offsetSign != 0 ? (*hour + clock).ToLocal() : *hour + clock;
 }
 
 std::string ToSpanText(TimeSpan span) {
-    const TimeSpan length = std::chrono::abs(std::clamp<TimeSpan>(span, -days(kLongestSpanDays), days(kLongestSpanDays)));
+    const TimeSpan length =
+        std::chrono::abs(std::clamp<TimeSpan>(span, -days(kLongestSpanDays), days(kLongestSpanDays)));
     return (span < 0s ? "-" : "") + (length >= 24h ? fmt::format("{}.", length / 24h) : "") + ClockText(length);
 }
 

@@ -14,7 +14,8 @@ namespace {
 template <class T>
 T Load(const Tables::Loader& loader, std::string_view file) {
     const Json document = loader(file);
-    if (!document.is_array()) Engine::Resources::FailDamaged(fmt::format("Data/{}.json", file), "it is not a list of rows");
+    if (!document.is_array())
+        Engine::Resources::FailDamaged(fmt::format("Data/{}.json", file), "it is not a list of rows");
     std::vector<typename T::Row> rows(document.size());
     for (std::size_t i = 0; i < rows.size(); ++i) try {
             TableJson::Read(document[i], rows[i]);
