@@ -25,7 +25,7 @@ TEST(DesignChecks, RefuseBrokenDataAndNameTheRow) {
         {[](TableSet& t) { t.trains[0].QualityId = 7; }, "train 101: there is no quality 7"},
         {[](TableSet& t) { First(t, TicketMachine).LevelInfo[2].ModelId = 1; }, "facility 70002: there is no asset 1"},
         {[](TableSet& t) { First(t, TicketMachine).LevelInfo[2].UpCostTime = 5; }, "facility 70002: only a main body"},
-        {[](TableSet& t) { First(t, SupermarketMainBody).LevelInfo[0].PreDistrictId = 4001; }, "never met"},
+        {[](TableSet& t) { First(t, StationHallMainBody).LevelInfo[1].PreDistrictId = 12001; }, "never met"},
         {[](TableSet& t) { First(t, ElectricRoomGenerator).LevelInfo[3].CostPower = 1; },
          "facility 30002: it supplies"},
         {[](TableSet& t) { First(t, RestroomToilet).LevelInfo[1].CostPower = 1; }, "facility 40002: it comes unasked"},
