@@ -2,6 +2,7 @@
 
 namespace Playtest {
 
+Subject Controls();
 Subject Expectations();
 Subject Gestures();
 Subject Pictures();
@@ -10,6 +11,7 @@ Subject Sessions();
 
 std::span<const Subject> Subjects() {
     static const Subject subjects[] = {
+        Controls(),      // ui, text, tap
         Expectations(),  // expect, remember, until
         Gestures(),      // tap-at, drag, wheel, pinch
         Pictures(),      // shot, frames

@@ -1,0 +1,105 @@
+#include "tools/playtest/ControlPaths.h"
+
+#include <charconv>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ShownGraphics.h"
+#include "tools/playtest/Gestures.h"
+
+namespace Playtest {
+namespace {
+
+/// Takes the last name off a path.
+std::string_view PopName(std::string_view& names) {
+    const std::size_t slash = names.rfind('/');
+    if (slash == names.npos) return std::exchange(names, {});
+    return std::exchange(names, names.substr(0, slash)).substr(slash + 1);
+}
+
+bool Matches(const SceneObject& object, std::string_view names) {
+    if (PopName(names) != object.Name()) return false;
+    for (const SceneObject* above = object.Parent(); above && !names.empty(); above = above->Parent())
+        if (std::string_view rest = names; PopName(rest) == above->Name()) names = rest;
+    return names.empty();
+}
+
+std::vector<AnchoredRect*> VisibleWithin(SceneObject& top) {
+    std::vector<AnchoredRect*> controls = top.GetAllInChildren<AnchoredRect>();
+    std::erase_if(controls, [](const AnchoredRect* control) {
+        const Surroundings around = SurroundingsOf(control->Object());
+        return around.isHidden || around.alpha <= 0;
+    });
+    return controls;
+}
+
+/// Looks for a match and counts off the ones that it must pass over first.
+struct Query {
+    explicit Query(std::string_view path) : names(path) {
+        const std::size_t at = path.rfind('@');
+        if (at == path.npos) return;
+        const char* end = path.data() + path.size();
+        const auto [stop, error] = std::from_chars(path.data() + at + 1, end, toSkip);
+        if (error == std::errc() && stop == end) names = path.substr(0, at);
+    }
+
+    AnchoredRect* SearchIn(SceneObject& top) {
+        for (AnchoredRect* control : VisibleWithin(top))
+            if (Matches(control->Object(), names) && toSkip-- == 0) return control;
+        return nullptr;
+    }
+
+    AnchoredRect* SearchRowsOf(ListView& list) {
+        const float position = list.ScrollPosition();
+        for (int row = 0; row < list.CellCount(); ++row) {
+            list.JumpToDataIndex(row);
+            if (const ListCell* cell = list.CellAt(row))
+                if (AnchoredRect* found = SearchIn(cell->Object())) return found;
+        }
+        list.SetScrollPosition(position);
+        return nullptr;
+    }
+
+    std::string_view names;
+    int toSkip = 0;
+};
+
+}  // namespace
+
+std::vector<AnchoredRect*> VisibleControls() {
+    return VisibleWithin(Scene::Root());
+}
+
+Rect RectInView(const AnchoredRect& control) {
+    const Rect onScreen = control.ScreenRect().Intersection({{0, 0}, ScreenSize()});
+    return onScreen.Intersection(SurroundingsOf(control.Object()).clip.value_or(onScreen));
+}
+
+std::string PathOf(const AnchoredRect& control, std::span<AnchoredRect* const> visible) {
+    const std::string path = control.Object().Path();
+    const auto earlier = std::count_if(visible.begin(), std::ranges::find(visible, &control),
+                                       [&](const AnchoredRect* other) { return Matches(other->Object(), path); });
+    return earlier == 0 ? path : fmt::format("{}@{}", path, earlier);
+}
+
+AnchoredRect& FindControl(std::string_view path) {
+    if (AnchoredRect* found = Query(path).SearchIn(Scene::Root())) return *found;
+    for (const AnchoredRect* control : VisibleControls())
+        if (auto* list = control->Object().Get<ListView>())
+            if (AnchoredRect* found = Query(path).SearchRowsOf(*list)) return *found;
+    throw CommandError(fmt::format("no visible control matches '{}'", path));
+}
+
+void TapControl(Player& player, AnchoredRect& control) {
+    Layout::Settle(control);
+    for (const SceneObject* above = control.Object().Parent(); above; above = above->Parent()) {
+        auto* view = above->Get<ScrollView>();
+        if (view && !RectInView(control).Contains(control.ScreenRect().Center())) view->ScrollIntoView(control);
+    }
+    const Rect target = RectInView(control);
+    if (target.IsEmpty()) throw CommandError(control.Object().Path() + " is not on the screen");
+    Tap(player, target.Center());
+}
+
+}  // namespace Playtest
