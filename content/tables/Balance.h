@@ -91,8 +91,8 @@ std::span<const Road> Roads();
 /// The seconds of income that a road costs, in ordinary upgrades.
 inline constexpr double kRoadPrice = 3;
 
-/// Where the season pass opens; GameConfig's `EnableSeasonRank` is the rating there.
-inline constexpr int kSeasonStep = 175;
+/// Where the season pass opens; GameConfig's `EnableSeasonRank` is about the rating there.
+inline constexpr int kSeasonStep = 160;
 
 /// To two significant digits, as prices and targets are shown.
 int Rounded(double amount);

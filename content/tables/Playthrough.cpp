@@ -189,7 +189,8 @@ std::string DescribePace() {
         if (const Road& road = RoadAt(step); step > 0 && road.step == step)
             addRow(fmt::format("road {}", &road - Roads().data() + 1),
                    fmt::to_string(CashFor(playthrough, step, kRoadPrice)));
-        if (step++ == kSeasonStep) addRow("season pass", "");
+        if (step == kSeasonStep) addRow("season pass", "");
+        ++step;
     }
     return text;
 }
