@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/common/Bake.h"
+#include "content/station/NightMask.h"
 #include "content/plan/Ground.h"
 #include "content/plan/Site.h"
 
@@ -166,6 +167,8 @@ void BakeStationScene(Bake& bake) {
           {"boundary", Box(kCameraBoundary)}}},
         {"landscape", "Models/Station/Landscape"},
         {"streetLamp", "Models/Station/NightLights"},
+        {"maskMap", "Scenes/NightMask"},
+        {"maskHalfLength", kNightMaskLength},
         {"districts", List(Districts(), DistrictObject)},
         {"facilityTemplates", templates},
         {"roadPaths", EntranceRoads()},
@@ -176,6 +179,7 @@ void BakeStationScene(Bake& bake) {
         {"ground", GroundTriangles()},
     };
     bake.Write("Scenes/Station.json", scene.dump());
+    bake.Write("Scenes/NightMask.png", DrawNightMask());
 }
 
 }  // namespace Content

@@ -8,8 +8,9 @@ uniform float _MaskHalfLength;
 const vec3 kToSun = normalize(vec3(-0.24, 0.80, -0.55));
 const vec3 kSun = vec3(0.42, 0.375, 0.27);
 const vec3 kSky = vec3(0.68, 0.72, 0.80);
-const vec3 kBounce = vec3(0.74, 0.73, 0.78);
-const vec3 kLamplight = vec3(0.98, 0.88, 0.72);
+const vec3 kBounce = vec3(0.78, 0.79, 0.88);
+const vec3 kLamplight = vec3(0.92, 0.84, 0.75);
+const vec3 kOwnLight = vec3(1.1, 1.06, 0.98);
 
 // Level ground gets very nearly 1, and so shows its palette colour.
 vec3 Daylight(vec3 facing) {
@@ -18,9 +19,13 @@ vec3 Daylight(vec3 facing) {
 
 vec4 Shade(vec4 paint, vec3 point, vec3 facing) {
     vec2 onMask = vec2(point.x, -point.z) / max(2.0 * _MaskHalfLength, 1.0) + 0.5;
-    float lamplit = textureLod(_MaskMap, onMask, 0.0).r * _NightRatio;
+    // Floors have a glow. Open ground has none, and its triangles are too large to take the light of a wall they touch.
+    bool isOpenGround = glow == 0.0 && facing.y > 0.99 && point.y < 0.05;
+    float lamplit = isOpenGround ? 0.0 : textureLod(_MaskMap, onMask, 0.0).r * _NightRatio;
     vec3 light = Daylight(facing) * mix(_NightColor.rgb, kLamplight, lamplit);
-    light = mix(light, vec3(1.08), glow * max(_NightRatio, 0.35));
+    // Under the lamps only what is a light itself stands out; lit windows and screens show a little by day too.
+    float ownLight = glow * mix(1.0, glow * glow, lamplit) * max(_NightRatio, 0.35);
+    light = mix(light, kOwnLight, ownLight);
     return vec4(paint.rgb * light * paint.a, paint.a);
 }
 

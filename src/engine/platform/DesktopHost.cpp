@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
@@ -52,6 +53,7 @@ void OpenInBrowser(const std::string& url) {
 DesktopHost::DesktopHost(const std::string& title, std::optional<glm::ivec2> windowSize, ApplicationOptions options)
     : window(title, windowSize), application(Completed(std::move(options), title, window)) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isSignalled = true; });
+    window.SetIcon(Resources::Locate("WindowIcon.png"));
     window.DescribeGraphics();
     AdoptUserLanguage();
     Device::OnOpenUrl().AddUnowned(OpenInBrowser);

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <stb_image.h>
 
 #include "engine/platform/Device.h"
 
@@ -97,6 +98,16 @@ Vector2 Window::ToScreenPoint(Vector2 windowPoint) const {
     glm::ivec2 size;
     SDL_GetWindowSize(window.get(), &size.x, &size.y);
     return Vector2(windowPoint.x, size.y - windowPoint.y) * Vector2(PixelSize()) / Vector2(glm::max(size, 1));
+}
+
+void Window::SetIcon(const std::string& file) {
+    int width = 0, height = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load(file.c_str(), &width, &height, nullptr, 4), stbi_image_free);
+    if (!pixels) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), icon);
+    SDL_FreeSurface(icon);
 }
 
 void Window::SetFullScreen(bool wanted) {

@@ -24,6 +24,8 @@ public:
     glm::ivec2 PixelSize() const;
     /// From the window system's coordinates to screen pixels, y up.
     Vector2 ToScreenPoint(Vector2 windowPoint) const;
+    /// Does nothing when the picture file cannot be read.
+    void SetIcon(const std::string& file);
     void SetFullScreen(bool isFullScreen);
     /// Shows what was drawn.
     void Present();

@@ -150,7 +150,7 @@ TEST_F(Rendering, ACombinedMeshBlendsItsTranslucentPartsLastAndSurvivesMirrors) 
 TEST_F(Rendering, NightDarkensAllButWhatGlowsOrIsLamplit) {
     Place(Tile(kWhite), {-3, 0, 3});
     Place(Tile(kWhite, 1), {3, 0, 3});
-    Place(Tile(kBlue), {0, 0, -3});
+    Place(Tile(kBlue), {0, 1, -3});
     const auto mask = std::make_shared<Texture>(1, 2);
     mask->SetPixel(0, 1, kRed);
     ShaderGlobals().SetTexture("_MaskMap", mask);
@@ -160,7 +160,7 @@ TEST_F(Rendering, NightDarkensAllButWhatGlowsOrIsLamplit) {
     Draw();
     EXPECT_TRUE(Shows(20, 80, {0.2f, 0.2f, 0.4f}));
     EXPECT_TRUE(Shows(80, 80, kWhite));
-    EXPECT_TRUE(Shows(50, 20, {0, 0, 0.73f}));
+    EXPECT_TRUE(Shows(50, 20, {0, 0, 0.76f}));
 }
 
 TEST_F(Rendering, EachCharacterTakesItsOwnFrameFromTheAnimationTexture) {
