@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/common/Bake.h"
-#include "content/station/NightMask.h"
 #include "content/plan/Ground.h"
 #include "content/plan/Site.h"
+#include "content/station/NightMask.h"
 
 namespace Content {
 namespace {

@@ -33,3 +33,18 @@ for signal in INT TERM; do
     kill "-$signal" $!
     wait $!
 done
+
+# Without a window manager, unmapping the window is what minimising comes to. The game must then sleep, and still quit.
+"$game" --data-dir hidden --size 270x480 &
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "Orvane Railway")
+xdotool windowsize --sync "$window" 300 400 windowunmap --sync "$window"
+ticks() { awk '{print $14 + $15}' "/proc/$!/stat"; }
+for _ in {1..30}; do
+    before=$(ticks)
+    sleep 1
+    after=$(ticks)
+    ((after == before)) && break
+done
+((after == before))
+kill $!
+wait $!

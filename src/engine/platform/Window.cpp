@@ -105,7 +105,8 @@ void Window::SetIcon(const std::string& file) {
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load(file.c_str(), &width, &height, nullptr, 4), stbi_image_free);
     if (!pixels) return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window.get(), icon);
     SDL_FreeSurface(icon);
 }
