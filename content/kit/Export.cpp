@@ -9,7 +9,7 @@ namespace Content {
 namespace {
 
 // Raise this after a change to the occlusion, thinning, encoding or rendering.
-constexpr int kVersion = 3;
+constexpr int kVersion = 5;
 
 std::string Key(const std::string& job, const Model& model, const Occlusion& occlusion) {
     return fmt::format("{} {} {} {} {}\n", kVersion, job, occlusion.reach, occlusion.strength, occlusion.ground) +
@@ -35,10 +35,13 @@ void WriteModel(Bake& bake, const std::string& path, const Model& model, int bud
 
 void WriteCoarseModel(Bake& bake, const std::string& path, const Drawing& drawing, int budget,
                       const std::vector<float>& yaws) {
-    const Model model = Draw(drawing, Detail::Coarse);
+    const Model medium = Draw(drawing, Detail::Medium), coarse = Draw(drawing, Detail::Coarse);
     const std::string job = fmt::format("coarse model {} {} {}", path, budget, fmt::join(yaws, " "));
-    bake.Write(path + "_Lod.glb", Cached(Key(job, model, {}), [&] {
-                   return EncodeGlb(Thinned(Occluded(model), budget, yaws), NameIn(path) + "_Lod");
+    bake.Write(path + "_Lod.glb", Cached(Key(job, coarse, {}) + medium.Fingerprint(), [&] {
+// Thinning by more than this leaves gaps in rows of like things.
+constexpr float kMostExcess = 1.12f;
+const bool mediumFits = SeenTriangles(medium, yaws) <= budget * kMostExcess;
+return EncodeGlb(Thinned(Occluded(mediumFits ? medium : coarse), budget, yaws), NameIn(path) + "_Lod");
                }));
 }
 

@@ -11,6 +11,7 @@ class Bake;
 
 /// The most triangles that a model may have.
 namespace Budget {
+inline constexpr int kFigure = 400;
 inline constexpr int kFacility = 800;
 inline constexpr int kCoarseFacility = 120;
 inline constexpr int kVehicle = 600;
@@ -20,7 +21,7 @@ inline constexpr int kTrain = 3000;
 /// Bakes the occlusion and stores `<path>.glb`. A model over its budget stops the bake.
 void WriteModel(Bake& bake, const std::string& path, const Model& model, int budget, const Occlusion& occlusion = {});
 
-/// Stores `<path>_Lod.glb`: the drawing at coarse detail, thinned to the budget for cameras at `yaws` (see Thinned).
+/// Stores `<path>_Lod.glb`: the drawing at the finest detail that thins well to the budget for cameras at `yaws`.
 void WriteCoarseModel(Bake& bake, const std::string& path, const Drawing& drawing, int budget,
                       const std::vector<float>& yaws = {50, 140, 230, 320});
 

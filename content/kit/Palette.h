@@ -50,7 +50,7 @@ inline constexpr Paint kInk = Paint::Hex(0x24344D);
 inline constexpr Paint kCoal = Paint::Hex(0x323844);
 inline constexpr Paint kSnow = Paint::Hex(0xFCFDFF);
 inline constexpr Paint kRed = Paint::Hex(0xF0544F);
-inline constexpr Paint kWine = Paint::Hex(0xAE2F48);
+inline constexpr Paint kWine = Paint::Hex(0xBF3552);
 inline constexpr Paint kOrange = Paint::Hex(0xFF9F2E);
 inline constexpr Paint kYellow = Paint::Hex(0xFFD23F);
 inline constexpr Paint kGreen = Paint::Hex(0x4CC35A);
@@ -58,7 +58,7 @@ inline constexpr Paint kPine = Paint::Hex(0x23795A);
 inline constexpr Paint kTeal = Paint::Hex(0x27B9B0);
 inline constexpr Paint kSky = Paint::Hex(0x5DB8F7);
 inline constexpr Paint kBlue = Paint::Hex(0x2F7FD8);
-inline constexpr Paint kNavy = Paint::Hex(0x2A4790);
+inline constexpr Paint kNavy = Paint::Hex(0x3052A8);
 inline constexpr Paint kPurple = Paint::Hex(0x9B5CF0);
 inline constexpr Paint kPink = Paint::Hex(0xF78FB8);
 

@@ -8,7 +8,8 @@
 
 namespace Content {
 
-enum class Detail { Fine, Coarse };
+/// Medium has every part of the fine model, but no chamfers, and round things with fewer sides.
+enum class Detail { Fine, Medium, Coarse };
 
 /// One cross-section of a loft.
 using Ring = std::vector<Vector3>;
@@ -25,7 +26,7 @@ using LoftPainter = std::function<Paint(int band, int side)>;
 ///     }
 ///
 /// A solid is centred on the sketch's origin and stands on it. Faces that look at the ground are left out, since the
-/// camera never sees them. In a coarse model chamfers go and round things get fewer sides by themselves.
+/// camera never sees them. At lower detail chamfers go and round things get fewer sides by themselves.
 class Sketch {
 public:
     explicit Sketch(Model& model, Detail detail = Detail::Fine) : model(&model), detail(detail) {}
@@ -65,7 +66,8 @@ public:
     /// What is drawn with the result shows in the coarse model only.
     Sketch Coarse() const { return OnlyIf(IsCoarse()); }
     Sketch OnlyIf(bool condition) const;
-    bool IsCoarse() const { return detail == Detail::Coarse; }
+    bool IsFullDetail() const { return detail == Detail::Fine; }
+bool IsCoarse() const { return detail == Detail::Coarse; }
     /// Keeps the faces that look down, for parts that the game turns over.
     Sketch WithUndersides() const;
     /// Starts a named node with its origin and axes here. It may stay empty, as a marker.

@@ -132,7 +132,7 @@ void Sketch::Loft(const std::vector<Ring>& rings, Paint paint, bool smooth) cons
 
 void Sketch::Box(Vector3 size, Paint paint, float chamfer) const {
     const Vector2 plan(size.x, size.z);
-    if (chamfer <= 0 || IsCoarse()) return Prism(Rectangle(plan), size.y, paint);
+    if (chamfer <= 0 || detail != Detail::Fine) return Prism(Rectangle(plan), size.y, paint);
 
     chamfer = std::min({chamfer, size.x * 0.45f, size.z * 0.45f, size.y});
     const Outline walls = Rectangle(plan, chamfer);
@@ -148,13 +148,13 @@ void Sketch::Taper(Vector3 size, Vector2 top, Paint paint, Vector2 shift) const 
 }
 
 void Sketch::Prism(const Outline& plan, float height, Paint paint, float chamfer) const {
-    if (chamfer <= 0 || IsCoarse()) return Loft({RingAtY(plan, 0), RingAtY(plan, height)}, paint);
+    if (chamfer <= 0 || detail != Detail::Fine) return Loft({RingAtY(plan, 0), RingAtY(plan, height)}, paint);
     Loft({RingAtY(plan, 0), RingAtY(plan, height - chamfer), RingAtY(Grown(plan, -chamfer), height)}, paint);
 }
 
 void Sketch::Extrude(const Outline& front, float depth, Paint paint, float chamfer) const {
     const float half = depth / 2;
-    if (chamfer <= 0 || IsCoarse()) return Loft({RingAtZ(front, -half), RingAtZ(front, half)}, paint);
+    if (chamfer <= 0 || detail != Detail::Fine) return Loft({RingAtZ(front, -half), RingAtZ(front, half)}, paint);
     const Outline face = Grown(front, -chamfer);
     Loft({RingAtZ(face, -half), RingAtZ(front, chamfer - half), RingAtZ(front, half - chamfer), RingAtZ(face, half)},
          paint);

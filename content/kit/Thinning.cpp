@@ -5,7 +5,7 @@
 namespace Content {
 namespace {
 
-constexpr int kPixels = 128;
+constexpr int kPixels = 192;
 
 struct Fragment {
     float depth = std::numeric_limits<float>::max();
@@ -57,6 +57,19 @@ void Look(const Model& model, const Projection& projection, std::vector<Showing>
     }
 }
 
+std::vector<Projection> Cameras(const Model& model, const std::vector<float>& yaws) {
+    std::vector<Projection> projections;
+    for (float yaw : yaws) projections.emplace_back(model, View{.yaw = yaw}, glm::ivec2(kPixels));
+    return projections;
+}
+
+std::vector<Showing> Showings(const Model& model, const std::vector<Projection>& cameras) {
+    std::vector<Showing> showings;
+    for (const Piece& piece : model.pieces) showings.push_back({std::vector<bool>(piece.corners.size() / 3)});
+    for (const Projection& camera : cameras) Look(model, camera, showings);
+    return showings;
+}
+
 void KeepSeen(Model& model, const std::vector<Showing>& showings) {
     for (std::size_t p = 0; p < showings.size(); ++p) {
         std::vector<Vertex> kept;
@@ -71,19 +84,16 @@ void KeepSeen(Model& model, const std::vector<Showing>& showings) {
 
 Model Thinned(Model model, int budget, const std::vector<float>& yaws) {
     if (model.Triangles() <= budget) return model;
-    std::vector<Projection> projections;
-    for (float yaw : yaws) projections.emplace_back(model, View{.yaw = yaw}, glm::ivec2(kPixels));
+    const std::vector<Projection> projections = Cameras(model, yaws);
 
     while (true) {
-        std::vector<Showing> showings;
-        for (const Piece& piece : model.pieces) showings.push_back({std::vector<bool>(piece.corners.size() / 3)});
-        for (const Projection& projection : projections) Look(model, projection, showings);
+        const std::vector<Showing> showings = Showings(model, projections);
 
         int excess = -budget;
         std::vector<std::pair<float, std::size_t>> byWorth;
         for (std::size_t p = 0; p < showings.size(); ++p) {
             excess += showings[p].Cost();
-            if (showings[p].Cost() > 0) byWorth.emplace_back(showings[p].effect / showings[p].Cost(), p);
+            if (showings[p].Cost() > 0) byWorth.emplace_back(showings[p].effect / std::sqrt(showings[p].Cost()), p);
         }
         if (excess <= 0) {
             KeepSeen(model, showings);
@@ -98,6 +108,12 @@ Model Thinned(Model model, int budget, const std::vector<float>& yaws) {
             model.pieces[next->second].corners.clear();
         }
     }
+}
+
+int SeenTriangles(const Model& model, const std::vector<float>& yaws) {
+    int count = 0;
+    for (const Showing& showing : Showings(model, Cameras(model, yaws))) count += showing.Cost();
+    return count;
 }
 
 Model WithoutBackFaces(Model model, const std::vector<float>& yaws) {

@@ -8,6 +8,9 @@ namespace Content {
 /// that none of them sees go first, and then whole shapes, those that change the pictures least for their cost.
 Model Thinned(Model model, int budget, const std::vector<float>& yaws);
 
+/// How many triangles show to a camera at any of `yaws`.
+int SeenTriangles(const Model& model, const std::vector<float>& yaws);
+
 /// Drops the root's triangles that face away from the game's camera at every one of `yaws`.
 Model WithoutBackFaces(Model model, const std::vector<float>& yaws);
 

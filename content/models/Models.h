@@ -4,7 +4,7 @@ namespace Content {
 
 class Bake;
 
-/// Writes Models/Facilities, and the atlas "Facilities" with their pictures.
+/// Writes Models/Facilities with their staff, and the atlas "Facilities" with their pictures.
 void BakeFacilities(Bake& bake);
 /// Writes Models/Trains, and the atlas "Trains" with their pictures.
 void BakeTrains(Bake& bake);

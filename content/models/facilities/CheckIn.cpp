@@ -8,14 +8,20 @@ namespace {
 using namespace Palette;
 
 void TicketVendor(Sketch s, Look look) {
-    const Paint body = look.Pick(kSky.Mixed(kSteel, 0.35f), kSnow, kNavy), hood = look.Pick(kSlate, kBlue, kGold);
+    const Paint body = look.Pick(kRed, kSnow, kNavy), hood = look.Pick(kWall, kBlue, kGold);
     const float width = look.Pick(0.95, 1.1, 1.1), top = look.Pick(1.6, 1.78, 1.78);
     s.Shadow({width, 0.8});
     s.Fine().Box({width + 0.08, 0.12, 0.84}, kSlate);
     s.Profile({{-0.38, 0}, {0.38, 0}, {0.38, 0.82}, {0.14, 0.98}, {0.02, top}, {-0.38, top}}, width, body, 0.04f);
     for (Sketch side : s.OnlyIf(look.Better()).Mirrored())
-        side.At(width / 2 + 0.03f, 0, 0)
-            .Profile({{-0.4, 0}, {0.42, 0}, {0.42, 0.95}, {0.2, top}, {-0.4, top}}, 0.1f, hood);
+        {
+const Outline cheek{{-0.4, 0}, {0.42, 0}, {0.42, 0.95}, {0.2, top + 0.04}, {-0.4, top + 0.04}};
+side.At(width / 2 + 0.03f, 0, 0).Profile(cheek, 0.1f, hood);
+const Sketch outside = side.At(width / 2 + 0.08f, 0, 0).Scaled({-1, 1, 1}).Turned(-90);
+outside.OnlyIf(look.Splendid()).Decal(Grown(cheek, -0.07f), kNavy);
+outside.Over().At(-0.03, 1.05, 0).Rolled(20).Decal(Rectangle({0.46, 0.28}, 0.05f), look.Splendid() ? kGold : kSnow);
+outside.Fine().Over(2).At(-0.03, 1.05, 0).Rolled(20).Panel({0.46, 0.06}, kOrange);
+}
 
     const Sketch face = s.At(0, (0.98f + top) / 2, 0.08).Pitched(-glm::degrees(std::atan(0.12f / (top - 0.98f))));
     const Vector2 screen(width - look.Pick(0.4, 0.26, 0.2), look.Pick(0.36, 0.56, 0.62));
@@ -25,15 +31,16 @@ void TicketVendor(Sketch s, Look look) {
     const Sketch desk = s.At(0, 0.9, 0.26).Pitched(33.7f);
     for (Sketch row : desk.Fine().At(0.18, 0, 0).Row(3, {0, 0, 0.08}))
         for (Sketch key : row.Row(3, {0.1, 0, 0})) key.Tile({0.07, 0.055}, look.Pick(kSnow, kSlate, kSnow));
-    desk.At(-0.22, 0, 0).Tile({0.2, 0.18}, kYellow.Glowing());
+    desk.Coarse().At(0.18, 0, 0).Tile({0.28, 0.2}, look.Pick(kSnow, kSlate, kSnow));
+desk.At(-0.22, 0, 0).Tile({0.2, 0.18}, kYellow.Glowing());
     s.At(0, 0.58, 0.38).Panel({0.5, 0.14}, kInk);
-    s.Fine().At(0, 0.56, 0.44).Pitched(35).Tile({0.26, 0.18}, kOrange);
+    s.At(0, 0.56, 0.44).Pitched(35).Tile({0.26, 0.18}, kYellow);
 
     if (look.Better())
-        return Sign(s.At(0, top, 0.06).Scaled({1, 1, 2.5}), {1.28, 0.38}, look.Splendid() ? kGold : kBlue, "TICKETS",
+        return Sign(s.At(0, top, 0.16), {1.28, 0.38}, look.Splendid() ? kGold : kBlue, "TICKETS",
                     look.Splendid() ? kNavy : kSnow);
-    s.At(0, top, -0.1).Box({width + 0.1, 0.24, 0.62}, hood, 0.05f);
-    s.At(0, top + 0.1f, 0.21).Decal(Rectangle({0.42, 0.14}, 0.03f), kOrange.Glowing());
+    s.At(0, top, -0.15).Box({width + 0.1, 0.24, 0.52}, hood, 0.05f);
+    s.At(0, top + 0.1f, 0.11).Decal(Rectangle({0.42, 0.14}, 0.03f), kOrange.Glowing());
 }
 
 void TicketCounter(Sketch s, Look look) {
@@ -107,7 +114,7 @@ void LuggageScanner(Sketch s, Look look, Paint body, Paint accent) {
 }
 
 void SecurityLane(Sketch s, Look look) {
-    const Paint body = look.Pick(kSilver, kSnow, kNavy), accent = look.Pick(kYellow, kBlue, kGold);
+    const Paint body = look.Pick(kWall, kSnow, kNavy), accent = look.Pick(kYellow, kBlue, kGold);
     LuggageScanner(s.At(-0.85, 0, 0.42), look, body, accent);
 
     const Sketch gate = s.At(0.55, 0, 0);
@@ -125,7 +132,7 @@ void SecurityLane(Sketch s, Look look) {
             .Extrude(ArcBand(0.86f, 0.26f, 0, 180, s.IsCoarse() ? 3 : 6), depth + 0.06f, kGold);
         return Roundel(gate.At(0, 2.32, depth / 2 + 0.03f), 0.25f, kGreen, Star(0.55f, 0.25f));
     }
-    gate.Up(2.05).Box({1.7, 0.32, depth + 0.08}, look.Better() ? kBlue : kSteel, 0.06f);
+    gate.Up(2.05).Box({1.7, 0.32, depth + 0.08}, look.Better() ? kBlue : kYellow, 0.06f);
     for (int i = 0; Sketch lamp : gate.At(0, 2.19, depth / 2 + 0.04f).Row(2, {0.4, 0, 0}))
         lamp.Disc(0.1f, (i++ ? kGreen : kRed).Glowing(), 6);
     gate.OnlyIf(look.Better()).Up(2.37).Dome(0.14f, 0.2f, kOrange.Glowing(), 6);
@@ -148,11 +155,14 @@ void ScannerPost(Sketch s, Look look) {
     const Sketch top = desk.Up(0.85);
     const Sketch wand = top.At(0.16, 0, 0.25).Rolled(-12);
     wand.Box({0.08, 0.28, 0.08}, kCoal);
-    wand.Up(0.48).Extrude(Rectangle({0.22, 0.44}, 0.06f), 0.06f, kCoal);
-    wand.At(0, 0.48, 0.03).Panel({0.12, 0.3}, kYellow.Glowing());
-    top.Fine().At(-0.13, 0, 0.2).Taper({0.26, 0.09, 0.36}, {0.32, 0.42}, kSky);
+    wand.Up(0.45).Extrude(ArcBand(0.19f, 0.07f, -80, 260, s.IsCoarse() ? 5 : 9), 0.07f, kYellow);
+    wand.Up(0.2).Box({0.13, 0.12, 0.1}, kRed.Glowing());
+    const Sketch tray = top.Fine().At(-0.13, 0, 0.2);
+tray.Taper({0.26, 0.09, 0.36}, {0.32, 0.42}, kSnow);
+tray.Up(0.09).Tile({0.25, 0.35}, kSteel);
+for (Sketch coin : tray.Over().Up(0.09).Row(2, {0.08, 0, 0.15})) coin.Patch(Circle(0.055f, 6), kGold);
     Monitor(top.OnlyIf(look.Better()).At(-0.05, 0, -0.27), look.Pick(0, 0.45, 0.62));
-    top.Fine().OnlyIf(look.Splendid()).At(-0.13, 0.09, 0.2).Dome(0.1f, 0.16f, kRed.Glowing(), 6);
+    
     Suitcase(top.OnlyIf(!look.Better()).At(0, 0, -0.24).Turned(90), kBrick);
 }
 

@@ -32,7 +32,7 @@ void CubicleDoor(Sketch hinge, Look look, Paint paint, float height) {
 }
 
 void Cubicles(Sketch s, Look look) {
-    const Paint wall = look.Pick(kSilver, kSnow, kWall), door = look.Pick(kSteel, kTeal, kDarkWood);
+    const Paint wall = look.Pick(kSilver, kSnow, kWall), door = look.Pick(kPaleWood, kTeal, kDarkWood);
     const float height = look.Pick(1.45, 1.6, 1.7);
     s.Over(2).Tile({2.75, 1.85}, look.Pick(kSteel, kSky, kNavy));
     s.At(0, 0, -0.89).Box({2.8, height + 0.08, 0.12}, look.Pick(kSilver, kGlass, kNavy));
@@ -50,7 +50,7 @@ void Cubicles(Sketch s, Look look) {
     for (const Plan::Spot& seat : kind.points) Lavatory(s.At(seat.position), look);
     // The game goes on showing these doors beside the coarse model.
     for (int i = 0; const Plan::Spot& hinge : kind.doors)
-        CubicleDoor(s.Fine().At(hinge.position).Child(fmt::format("Door{}", i++)), look, door, height);
+        CubicleDoor(s.OnlyIf(s.IsFullDetail()).At(hinge.position).Child(fmt::format("Door{}", i++)), look, door, height);
 }
 
 void Washbasins(Sketch s, Look look, Paint accent) {
@@ -166,7 +166,7 @@ void AshStand(Sketch s, Look look) {
 void Couch(Sketch s, Look look) {
     s.Shadow({2.6, 0.8});
     const Sketch seat = s.At(0, 0, 0.05);
-    Sofa(seat, 2.68f, 3, look.Pick(kSteel, kCopper, kWine), look.Pick(kSlate, kDarkWood, kGold),
+    Sofa(seat, 2.68f, 3, look.Pick(kTeal.Mixed(kSteel, 0.5f), kCopper, kWine), look.Pick(kSlate, kDarkWood, kGold),
          look.Pick(0.8, 1.0, 1.1));
     for (Sketch side : seat.Fine().OnlyIf(look.Better()).Mirrored())
         side.At(1.02, 0.62, -0.12)

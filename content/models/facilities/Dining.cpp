@@ -81,7 +81,7 @@ void DiningTable(Sketch s, Look look) {
     Table(s, {2, kHeight, 0.95}, look.Pick(kPaleWood, kSnow, kSnow), look.Pick(kSlate, kWood, kGold));
     s.OnlyIf(look.Splendid()).Fine().Up(0.5).Taper({2.08, 0.2, 1.03}, {2, 0.95}, kSnow);
     const Sketch top = s.Up(kHeight);
-    top.OnlyIf(look.Better()).Tile({1.92, 0.3}, look.Splendid() ? kWine : kOrange);
+    top.OnlyIf(look.Better()).Tile({0.4, 0.88}, look.Splendid() ? kWine : kOrange);
     for (int i = 0; Sketch place : s.Corners(0.5, 0.85)) {
         Chair(place.Turned(180), look.Pick(kSky, kOrange, kWine), look.Pick(kSlate, kWood, kGold));
         Dish(place.Over().OnlyIf(look.Better() || i % 3 == 0).At(0, kHeight, -0.61), Assorted(i + i / 2));
@@ -164,7 +164,10 @@ void Booth(Sketch s, Look look) {
             bench.At(0, 0, -0.35).Box({1.85, 0.9, 0.1}, kWood.Shaded(0.9f));
             for (Sketch pad : bench.Up(0.45).Row(2, {0.9, 0, 0})) pad.Tile({0.65, 0.44}, kYellow);
         }
-        bench.OnlyIf(look.Splendid()).At(0, 0, -0.45).Box({2, 1.22, 0.08}, kGold);
+        const Sketch screen = bench.OnlyIf(look.Splendid()).At(0, 0, -0.45);
+screen.Box({2, 1.18, 0.08}, kDarkWood);
+screen.Up(1.18).Box({2.04, 0.07, 0.14}, kGold);
+for (Sketch panel : screen.Fine().At(0, 0.62, -0.04).Turned(180).Row(3, {0.62, 0, 0})) panel.Panel({0.48, 0.8}, kWood);
         Cup(side.At(0.22, 0.74, 0.45), kSnow);
         Dish(side.OnlyIf(look.Better()).At(0.2, 0.74, -0.45), kPink);
     }

@@ -83,12 +83,13 @@ void Porch(Sketch s, Look look) {
     for (Sketch side : s.Mirrored()) {
         const Sketch column = side.At(3, 0, -2.5);
         column.Box({0.8, 0.5, 0.8}, look.Pick(kPaving, kSlate, kWall), 0.06f);
-        column.Up(0.5).Cylinder(look.Pick(0.14, 0.22, 0.28), 2.8f, look.Pick(kSteel, kSnow, kWall));
+        column.Up(0.5).Taper({0.44, 2.8, 0.44}, {0.4, look.Pick(0.7, 1.0, 1.0)}, look.Pick(kSteel, kSnow, kWall), {0, 0.25});
         side.Fine().Rod({3, 2, -2.5}, {3, 3.2, 0}, 0.13f, frame);
         side.At(3, 3.15, 0).Box({0.3, 0.26, 5.7}, look.Splendid() ? kGold : roof);
-        Plant(side.OnlyIf(look.Better()).At(2.05, 0, -2.5).Scaled(1.35f), look.Trim());
+        Plant(side.Fine().OnlyIf(look.Better()).At(2.05, 0, -2.5).Scaled(1.35f), look.Trim());
     }
-    // The roof is mostly glass, so that the cars and people under it show.
+    s.At(0, 0, 0.2).Shadow({6.2, 5}, 0.1f);
+// The roof is mostly glass, so that the cars and people under it show.
     for (Sketch end : s.FrontAndBack()) end.At(0, 3.1, 2.75).Box({6.9, 0.42, 0.4}, roof, 0.06f);
     const float rise = look.Pick(0.0, 0.3, 0.5);
     for (Sketch side : s.Mirrored()) {
@@ -96,8 +97,8 @@ void Porch(Sketch s, Look look) {
             .Rolled(-glm::degrees(std::atan(rise / 3)))
             .Tile({3, 5.2}, kGlass.Translucent(0.45f));
         for (Sketch rafter : side.Row(look.Pick(2, 3, 4), {0, 0, look.Pick(1.8, 1.35, 1.1)}))
-            rafter.Rod({3, 3.42, 0}, {0, 3.42 + rise, 0}, 0.1f, frame);
-        side.OnlyIf(look.Splendid()).At(3.1, 3.72, 2.75).Ball(0.22f, kLamplight, 6);
+            rafter.Rod({3, 3.42, 0}, {0, 3.42 + rise, 0}, 0.1f, frame, 3);
+        side.Fine().OnlyIf(look.Splendid()).At(3.1, 3.72, 2.75).Ball(0.22f, kLamplight, 6);
     }
     s.Rod({0, 3.44 + rise, -2.6}, {0, 3.44 + rise, 2.6}, 0.14f, frame);
     for (Sketch end : s.OnlyIf(look.Better()).FrontAndBack())
@@ -112,7 +113,7 @@ void ParkedCar(Sketch s, Paint paint) {
     s.At(0, 0.82, -0.25).Taper({1.42, 0.5, 2}, {1.2, 1.25}, kNavy.Mixed(kGlass, 0.45f), {0, -0.1});
     s.At(0, 1.32, -0.35).Fine().Box({1.24, 0.06, 1.3}, paint);
     s.At(0, 1.32, -0.35).Coarse().Tile({1.24, 1.3}, paint);
-    for (Sketch wheel : s.Fine().Corners(0.81, 1)) wheel.Up(0.3).Turned(90).Disc(0.32f, kCoal);
+    for (Sketch wheel : s.Corners(0.81, 1)) wheel.Up(0.3).Turned(90).Disc(0.32f, kCoal);
     for (Sketch side : s.Fine().Mirrored()) side.At(0.45, 0.52, 1.65).Panel({0.3, 0.16}, kWall);
 }
 

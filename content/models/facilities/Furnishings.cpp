@@ -8,8 +8,25 @@ using namespace Palette;
 
 namespace {
 
-void Ware(Sketch s, Goods goods, float width, int index) {
-    const Paint paint = Assorted(index);
+Paint WarePaint(Goods goods, int index) {
+    if (goods == Goods::Loaves) return kCopper.Mixed(kYellow, 0.22f * (index % 3));
+    return goods == Goods::Books ? Assorted(index).Mixed(kNavy, 0.15f) : Assorted(index);
+}
+
+float BookHeight(int index) {
+    return 0.27f + 0.035f * (index * 7 % 4);
+}
+
+/// A ware as one quad.
+void FlatWare(Sketch s, Goods goods, float width, int index) {
+    const float foot = goods == Goods::Bottles ? 0.09f : width * (goods == Goods::Books ? 0.46f : 0.39f);
+    const float head = foot * (goods == Goods::Bottles ? 0.45f : goods == Goods::Loaves ? 0.75f : 1);
+    const float height = goods == Goods::Books ? BookHeight(index) : goods == Goods::Loaves ? 0.27f : 0.36f;
+    const float lean = goods == Goods::Loaves ? 55 : goods == Goods::Bags || goods == Goods::Packets ? 15 : 0;
+s.At(0, 0, lean > 0 ? 0.11 : 0.03).Pitched(-lean).Decal(Symmetric({{foot, 0}, {head, height}}), WarePaint(goods, index));
+}
+
+void Ware(Sketch s, Goods goods, float width, int index) { const Paint paint = WarePaint(goods, index);
     switch (goods) {
         case Goods::Packets:
             s.Box({width * 0.82, 0.3, 0.2}, paint);
@@ -21,11 +38,10 @@ void Ware(Sketch s, Goods goods, float width, int index) {
             break;
         case Goods::Bottles: s.Turned(45).Lathe({{0.1, 0}, {0.1, 0.2}, {0, 0.38}}, paint.Glowing(0.5f), 4); break;
         case Goods::Books:
-            s.Box({width * 0.92, 0.27 + 0.035 * (index * 7 % 4), 0.24}, paint.Mixed(kNavy, 0.15f));
+            s.Box({width * 0.92, BookHeight(index), 0.24}, paint);
             break;
         case Goods::Loaves:
-            s.Profile({{-0.15, 0}, {0.15, 0}, {0.1, 0.14}, {-0.1, 0.14}}, width * 0.8f,
-                      kCopper.Mixed(kYellow, 0.22f * (index % 3)));
+            s.Profile({{-0.15, 0}, {0.15, 0}, {0.1, 0.14}, {-0.1, 0.14}}, width * 0.8f, paint);
             s.Up(0.14).Turned(25).Tile({width * 0.45, 0.045}, kWall);
             break;
     }
@@ -98,7 +114,7 @@ void Awning(Sketch s, float width, float depth, Paint stripe) {
 void Screen(Sketch s, Vector2 size, int lines, Paint light) {
     s.Panel(size, light);
     const float step = size.y / (lines + 0.6f);
-    for (int i = 0; Sketch line : s.Fine().Over().Row(lines, {0, -step, 0})) {
+    for (int i = 0; Sketch line : s.Over().Row(lines, {0, -step, 0})) {
         const float width = size.x * (i++ % 2 ? 0.5f : 0.76f);
         line.At(size.x * 0.38f - width / 2, 0, 0)
             .Panel({width, step * 0.45}, i == 1 ? kSnow.Glowing() : light.Mixed(kNavy, 0.55f));
@@ -107,11 +123,11 @@ void Screen(Sketch s, Vector2 size, int lines, Paint light) {
 
 void Timetable(Sketch s, Vector2 size, int rows, Paint text) {
     s.Panel(size, kInk.Glowing());
-    if (s.IsCoarse()) rows = std::min(rows, 3);
+    if (s.IsCoarse()) rows = std::min(rows, 4);
     const float step = size.y / (rows + 0.4f), height = step * 0.5f;
     for (int i = 0; Sketch row : s.Over().Row(rows, {0, -step, 0})) {
         const float place = size.x * (0.3f + 0.07f * (i * 2 % 3));
-        row.Fine().At(size.x * 0.38f, 0, 0).Panel({size.x * 0.13, height}, kSnow.Glowing());
+        row.At(size.x * 0.38f, 0, 0).Panel({size.x * 0.13, height}, kSnow.Glowing());
         row.At(size.x * 0.26f - place / 2, 0, 0).Panel({place, height}, text.Glowing());
         row.At(size.x * -0.36f, 0, 0).Panel({size.x * 0.16, height}, (i++ % 3 == 2 ? kRed : kGreen).Glowing());
     }
@@ -162,12 +178,14 @@ void TableLamp(Sketch s, Paint shade) {
 
 void Plant(Sketch s, Paint pot) {
     s.Cone(0.15f, 0.21f, 0.32f, pot, 6);
-    s.Up(0.3).Lathe({{0.12, 0}, {0.32, 0.22}, {0.22, 0.52}, {0, 0.68}}, kLeaf, 5);
+    s.Up(0.3).Lathe({{0.12, 0}, {0.32, 0.2}, {0.24, 0.42}, {0, 0.52}}, kLeaf, 5);
+s.Fine().At(0.03, 0.68, 0).Turned(36).Lathe({{0.2, 0}, {0.17, 0.2}, {0, 0.32}}, kGrass, 5);
 }
 
 void Flowers(Sketch s, Paint blossom) {
     s.Fine().Cone(0.07f, 0.04f, 0.17f, kSnow, 4);
-    s.Fine().Up(0.14).Lathe({{0.02, 0}, {0.13, 0.11}, {0, 0.21}}, blossom, 5);
+    s.Fine().Up(0.15).Cone(0.02f, 0.13f, 0.08f, kLeaf, 5);
+for (Sketch stem : s.Fine().Up(0.27).Around(3)) stem.At(0, 0, 0.065).Ball(0.07f, blossom, 5);
 }
 
 void Suitcase(Sketch s, Paint paint) {
@@ -181,18 +199,15 @@ void Cup(Sketch s, Paint paint) {
 }
 
 void Dish(Sketch s, Paint food) {
-    s.Patch(Circle(0.19f, s.IsCoarse() ? 4 : 8), kSnow);
-    s.Fine().Cone(0.13f, 0.06f, 0.08f, food, 5);
+    s.Fine().Cone(0.14f, 0.19f, 0.035f, kGlass.Mixed(kSnow, 0.5f));
+    s.Fine().Up(0.035).Dome(0.125f, 0.09f, food, 6);
+    s.Coarse().Over().Patch(Circle(0.17f, 5), food);
 }
 
 void Stock(Sketch s, Goods goods, float width, int count, int seed) {
-    if (s.IsCoarse()) count = std::min(count, 4);
     const float step = width / count;
     for (int i = seed * 3; Sketch slot : s.Row(count, {step, 0, 0})) {
-        Ware(slot.Fine(), goods, step, i);
-        const Paint flat = goods == Goods::Loaves ? kCopper.Mixed(kYellow, 0.3f) : Assorted(i);
-        slot.Coarse().At(0, 0.15, 0.05).Pitched(-25).Panel({step * 0.85, 0.32}, flat);
-        ++i;
+        (s.IsCoarse() ? FlatWare : Ware)(slot, goods, step, i++);
     }
 }
 

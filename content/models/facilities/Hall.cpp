@@ -8,7 +8,7 @@ namespace {
 using namespace Palette;
 
 void SeatRow(Sketch s, Look look) {
-    const Paint cloth = look.Pick(kOrange, kBlue, kWine);
+    const Paint cloth = look.Pick(kTeal, kBlue, kWine);
     if (s.IsCoarse() && look.Better()) s.At(0, 0, 0.45).Box({3.4, 0.3, 0.5}, look.Trim());
     for (int i = 0; Sketch seat : s.At(0, 0, 0.5).Row(4, {0.9, 0, 0})) {
         const Paint paint = look.level == 2 && i++ % 2 ? kSky : cloth;
@@ -93,7 +93,7 @@ void DrinksMachine(Sketch s, Look look) {
 void InformationDesk(Sketch s, Look look) {
     const Paint body = look.Pick(kPaleWood, kSnow, kNavy), accent = look.Pick(kTeal, kTeal, kGold);
     s.Shadow({3, 1.7}, 0.16f);
-    const int steps = s.IsCoarse() ? 3 : look.Pick(3, 6, 8);
+    const int steps = look.Pick(3, 6, s.IsCoarse() ? 6 : 8);
     const Sketch desk = s.At(0, 0, -0.35).Scaled({1, 1, 0.86});
     const float from = look.Pick(25, 0, -20);
     desk.Prism(ArcBand(1.58f, 0.55f, from, 180 - from, steps), 0.86f, body);

@@ -16,7 +16,7 @@ std::vector<Sketch> SteppedShelves(Sketch s, Vector3 size, int count, Paint shel
         const Sketch step = s.At(0, 0, size.z / 2 - tread * (i + 0.5f));
         step.Box({size.x - 0.1, first + rise * i, tread}, shelf);
         shelves.push_back(step.Up(first + rise * i));
-        shelves.back().Fine().At(0, -0.04, tread / 2).Panel({size.x - 0.1, 0.08}, ends);
+        shelves.back().At(0, -0.04, tread / 2).Panel({size.x - 0.1, 0.08}, ends);
     }
     const float front = size.z / 2 + 0.02f;
     for (Sketch side : s.Fine().Mirrored())
@@ -43,7 +43,8 @@ std::vector<Sketch> ShelfCase(Sketch s, Vector3 size, int count, Paint frame, Pa
     std::vector<Sketch> shelves;
     for (int i = 0; i < count; ++i) {
         shelves.push_back(s.At(0, 0.25f + rise * i, front - kShelfDepth / 2));
-        shelves.back().Fine().Up(-0.05).Box({size.x - 0.18, 0.05, kShelfDepth}, frame.Shaded(1.1f));
+        shelves.back().Coarse().At(0, -0.03, 0.04).Panel({size.x - 0.1, 0.07}, frame.Shaded(1.1f));
+shelves.back().Fine().Up(-0.05).Box({size.x - 0.18, 0.05, kShelfDepth}, frame.Shaded(1.1f));
     }
     return shelves;
 }
@@ -90,13 +91,13 @@ void ChestFreezer(Sketch s, Look look) {
         s.Fine().Over().At(0, 0.38, 0.55).Rolled(60.0f * i).Panel({0.05, 0.27}, look.Pick(kSnow, kBlue, kSnow));
     const Sketch top = s.Up(0.72);
     top.Tile({width - 0.24, 0.88}, ice);
+const int tubs = look.Pick(4, 5, 5);
     for (int i = 0; Sketch row : top.Row(2, {0, 0, 0.42}))
-        for (Sketch tub : row.Row(s.IsCoarse() ? 3 : look.Pick(4, 5, 5),
-                                  {(width - 0.3) / (s.IsCoarse() ? 3 : look.Pick(4, 5, 5)), 0, 0})) {
+        for (Sketch tub : row.Row(tubs, {(width - 0.3) / tubs, 0, 0})) {
             const Paint flavour = Assorted(i++).Mixed(kSnow, 0.15f);
-            tub.Coarse().Over().Tile({0.45, 0.3}, flavour);
+            tub.Coarse().Over().Tile({0.3, 0.3}, flavour);
             if (look.Splendid())
-                tub.Fine().Dome(0.18f, 0.16f, flavour, 5);
+                tub.Fine().Dome(0.18f, 0.16f, flavour, 7);
             else
                 tub.Fine().Box({0.3, 0.07, 0.3}, flavour);
         }
@@ -171,8 +172,11 @@ void BreadStand(Sketch s, Look look) {
 }
 
 void Teddy(Sketch s, Paint fur) {
-    s.Lathe({{0.13, 0}, {0.15, 0.1}, {0.06, 0.24}}, fur, 5);
-    s.Up(0.3).Ball(0.12f, fur, 5);
+    s.Coarse().Pitched(-15).Decal(Symmetric({{0.15, 0}, {0.08, 0.22}, {0.15, 0.44}}), fur);
+s.Fine().Lathe({{0.13, 0}, {0.15, 0.1}, {0.06, 0.24}}, fur, 6);
+    s.Fine().Up(0.3).Ball(0.13f, fur, 6);
+    s.Fine().At(0, 0.28, 0.115).Disc(0.05f, kWall, 5);
+    for (Sketch side : s.Fine().Mirrored()) side.At(0.045, 0.345, 0.11).Disc(0.02f, kInk, 4);
     for (Sketch side : s.Fine().Mirrored()) side.At(0.1, 0.41, 0).Disc(0.055f, fur.Shaded(0.8f), 5);
 }
 
@@ -201,8 +205,7 @@ void SouvenirStand(Sketch s, Look look) {
     const Sketch back = s.At(0, 0, -0.44);
     Posts(back, 0.75f, 1.7f, 0.06f, look.Trim());
     Sign(back.Up(1.62), {1.6, 0.42}, look.Splendid() ? kGold : kPurple, "GIFTS", look.Splendid() ? kNavy : kSnow);
-    for (int i = 0; Sketch side : back.OnlyIf(look.Splendid()).Mirrored())
-        side.At(1.02, 1.92, 0.1).Scaled({1, 1.2, 1}).Ball(0.2f, i++ ? kRed : kSky, 6);
+    for (int i = 0; Sketch side : back.Fine().OnlyIf(look.Splendid()).Mirrored()) side.At(1.02, 1.92, 0.1).Scaled({1, 1.2, 1}).Ball(0.2f, i++ ? kRed : kSky, 6);
     Posts(back.Fine().OnlyIf(look.Splendid()).At(0, 1.1, 0.1), 1.02f, 0.6f, 0.02f, kSnow);
 }
 
@@ -252,7 +255,9 @@ void Bookcase(Sketch s, Look look) {
     if (!look.Splendid()) return;
 
     top.At(0, 0, 0.03).Box({width + 0.05, 0.1, 0.56}, kGold, 0.03f);
-    top.At(0, 0.1, 0.2).Extrude({{-0.8, 0}, {0.8, 0}, {0, 0.3}}, 0.1f, kGold);
+top.At(0, 0.1, 0.03).Tile({width - 0.15, 0.36}, timber);
+    Sign(top.At(0, 0.1, 0.1), {1.5, 0.32}, kWine, "NOVELS", kGold);
+Globe(top.Fine().At(0.97, 0.1, 0).Scaled(0.8f));
     const Sketch ladder = s.Fine().At(-0.65, 0, 0.46).Pitched(-5);
     Posts(ladder, 0.18f, 1.85f, 0.05f, kGold);
     for (Sketch rung : ladder.Up(0.95).Row(5, {0, 0.34, 0})) rung.Rod({-0.18, 0, 0}, {0.18, 0, 0}, 0.04f, kGold);
