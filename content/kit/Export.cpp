@@ -38,10 +38,11 @@ void WriteCoarseModel(Bake& bake, const std::string& path, const Drawing& drawin
     const Model medium = Draw(drawing, Detail::Medium), coarse = Draw(drawing, Detail::Coarse);
     const std::string job = fmt::format("coarse model {} {} {}", path, budget, fmt::join(yaws, " "));
     bake.Write(path + "_Lod.glb", Cached(Key(job, coarse, {}) + medium.Fingerprint(), [&] {
-// Thinning by more than this leaves gaps in rows of like things.
-constexpr float kMostExcess = 1.12f;
-const bool mediumFits = SeenTriangles(medium, yaws) <= budget * kMostExcess;
-return EncodeGlb(Thinned(Occluded(mediumFits ? medium : coarse), budget, yaws), NameIn(path) + "_Lod");
+                   // Thinning by more than this leaves gaps in rows of like things.
+                   constexpr float kMostExcess = 1.12f;
+                   const bool mediumFits = SeenTriangles(medium, yaws) <= budget * kMostExcess;
+                   return EncodeGlb(Thinned(Occluded(mediumFits ? medium : coarse), budget, yaws),
+                                    NameIn(path) + "_Lod");
                }));
 }
 

@@ -46,7 +46,7 @@ public:
                     const Vector4 solid =
                         glm::mix(Vector4(Vector3(color), 1), Vector4(1), gleams ? Gleam(normals * weights) : 0);
                     const bool onPaper = options.polished && !opaque && depths[pixel] == kFar;
-colors[pixel] = glm::mix(colors[pixel], solid, color.a * (onPaper ? BorderFade(pixel) : 1));
+                    colors[pixel] = glm::mix(colors[pixel], solid, color.a * (onPaper ? BorderFade(pixel) : 1));
                 });
             }
         }
@@ -92,12 +92,12 @@ private:
     }
 
     /// Keeps the border of the picture from cutting a shadow off.
-float BorderFade(int pixel) const {
-const int x = pixel % size.x, y = pixel / size.x;
-return InverseLerp(0, size.y * 0.07f, std::min({x, y, size.x - 1 - x, size.y - 1 - y}));
-}
+    float BorderFade(int pixel) const {
+        const int x = pixel % size.x, y = pixel / size.x;
+        return InverseLerp(0, size.y * 0.07f, std::min({x, y, size.x - 1 - x, size.y - 1 - y}));
+    }
 
-float Gleam(Vector3 normal) const {
+    float Gleam(Vector3 normal) const {
         return 0.3f * InverseLerp(0.93f, 1, glm::dot(glm::normalize(normal), mirrorsLight));
     }
 

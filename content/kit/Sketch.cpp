@@ -102,7 +102,7 @@ void Sketch::SetLayer(std::string layer) const {
 
 int Sketch::Sides(int wanted) const {
     if (detail == Detail::Fine || wanted <= 4) return wanted;
-return IsCoarse() ? std::max(4, (wanted + 2) / 4 * 2) : std::min(wanted, std::max(6, wanted * 2 / 3));
+    return IsCoarse() ? std::max(4, (wanted + 2) / 4 * 2) : std::min(wanted, std::max(6, wanted * 2 / 3));
 }
 
 void Sketch::Insert(const Model& other) const {

@@ -67,7 +67,7 @@ public:
     Sketch Coarse() const { return OnlyIf(IsCoarse()); }
     Sketch OnlyIf(bool condition) const;
     bool IsFullDetail() const { return detail == Detail::Fine; }
-bool IsCoarse() const { return detail == Detail::Coarse; }
+    bool IsCoarse() const { return detail == Detail::Coarse; }
     /// Keeps the faces that look down, for parts that the game turns over.
     Sketch WithUndersides() const;
     /// Starts a named node with its origin and axes here. It may stay empty, as a marker.

@@ -109,7 +109,7 @@ void Roadster(Sketch s) {
     const Sketch driver = cockpit.At(-0.36, 0, -0.2);
     driver.Cone(0.25f, 0.16f, 0.3f, kSnow, 6);
     driver.Up(0.48).Ball(0.22f, kPaleWood, 6);
-    driver.At(0, 0.52, -0.03).Dome(0.24f, 0.22f, kDarkWood, 6);
+    driver.At(0, 0.53, -0.02).Dome(0.26f, 0.24f, kDarkWood, 6);
     s.At(0, 0.88, -1.65).Taper({1.2, 0.22, 0.12}, {1.7, 0.36}, kSnow);
 }
 

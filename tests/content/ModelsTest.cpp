@@ -58,7 +58,8 @@ TEST_F(BakedModels, MirroredShapesKeepTheirOutsideOut) {
         const std::span indices = mesh.Indices();
         float volume = 0;
         for (std::size_t i = 0; i < mesh.SolidIndexCount(); i += 3) {
-            const MeshVertex &a = mesh.Vertices()[indices[i]], &b = mesh.Vertices()[indices[i + 1]], &c = mesh.Vertices()[indices[i + 2]];
+            const MeshVertex &a = mesh.Vertices()[indices[i]], &b = mesh.Vertices()[indices[i + 1]],
+                             &c = mesh.Vertices()[indices[i + 2]];
             const Vector3 outward = glm::cross(b.position - a.position, c.position - a.position);
             ASSERT_GE(glm::dot(outward, a.normal), 0) << path << ", triangle " << i / 3;
             volume += glm::dot(outward, a.position);

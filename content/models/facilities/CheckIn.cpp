@@ -11,17 +11,19 @@ void TicketVendor(Sketch s, Look look) {
     const Paint body = look.Pick(kRed, kSnow, kNavy), hood = look.Pick(kWall, kBlue, kGold);
     const float width = look.Pick(0.95, 1.1, 1.1), top = look.Pick(1.6, 1.78, 1.78);
     s.Shadow({width, 0.8});
-    s.Fine().Box({width + 0.08, 0.12, 0.84}, kSlate);
+    s.Fine().Box({width + 0.08, 0.12, 0.8}, kSlate);
     s.Profile({{-0.38, 0}, {0.38, 0}, {0.38, 0.82}, {0.14, 0.98}, {0.02, top}, {-0.38, top}}, width, body, 0.04f);
-    for (Sketch side : s.OnlyIf(look.Better()).Mirrored())
-        {
-const Outline cheek{{-0.4, 0}, {0.42, 0}, {0.42, 0.95}, {0.2, top + 0.04}, {-0.4, top + 0.04}};
-side.At(width / 2 + 0.03f, 0, 0).Profile(cheek, 0.1f, hood);
-const Sketch outside = side.At(width / 2 + 0.08f, 0, 0).Scaled({-1, 1, 1}).Turned(-90);
-outside.OnlyIf(look.Splendid()).Decal(Grown(cheek, -0.07f), kNavy);
-outside.Over().At(-0.03, 1.05, 0).Rolled(20).Decal(Rectangle({0.46, 0.28}, 0.05f), look.Splendid() ? kGold : kSnow);
-outside.Fine().Over(2).At(-0.03, 1.05, 0).Rolled(20).Panel({0.46, 0.06}, kOrange);
-}
+    for (Sketch side : s.OnlyIf(look.Better()).Mirrored()) {
+        const Outline cheek{{-0.42, 0}, {0.42, 0}, {0.42, 0.95}, {0.2, top + 0.04}, {-0.42, top + 0.04}};
+        side.At(width / 2 + 0.03f, 0, 0).Profile(cheek, 0.1f, hood);
+        const Sketch outside = side.At(width / 2 + 0.08f, 0, 0).Scaled({-1, 1, 1}).Turned(-90);
+        outside.OnlyIf(look.Splendid()).Decal(Grown(cheek, -0.07f), kNavy);
+        outside.Over()
+            .At(-0.03, 1.05, 0)
+            .Rolled(20)
+            .Decal(Rectangle({0.46, 0.28}, 0.05f), look.Splendid() ? kGold : kSnow);
+        outside.Fine().Over(2).At(-0.03, 1.05, 0).Rolled(20).Panel({0.46, 0.06}, kOrange);
+    }
 
     const Sketch face = s.At(0, (0.98f + top) / 2, 0.08).Pitched(-glm::degrees(std::atan(0.12f / (top - 0.98f))));
     const Vector2 screen(width - look.Pick(0.4, 0.26, 0.2), look.Pick(0.36, 0.56, 0.62));
@@ -32,7 +34,7 @@ outside.Fine().Over(2).At(-0.03, 1.05, 0).Rolled(20).Panel({0.46, 0.06}, kOrange
     for (Sketch row : desk.Fine().At(0.18, 0, 0).Row(3, {0, 0, 0.08}))
         for (Sketch key : row.Row(3, {0.1, 0, 0})) key.Tile({0.07, 0.055}, look.Pick(kSnow, kSlate, kSnow));
     desk.Coarse().At(0.18, 0, 0).Tile({0.28, 0.2}, look.Pick(kSnow, kSlate, kSnow));
-desk.At(-0.22, 0, 0).Tile({0.2, 0.18}, kYellow.Glowing());
+    desk.At(-0.22, 0, 0).Tile({0.2, 0.18}, kYellow.Glowing());
     s.At(0, 0.58, 0.38).Panel({0.5, 0.14}, kInk);
     s.At(0, 0.56, 0.44).Pitched(35).Tile({0.26, 0.18}, kYellow);
 
@@ -62,12 +64,12 @@ void TicketCounter(Sketch s, Look look) {
     Sign(back.At(0, 1.88, 0.06), {2.96, 0.5}, look.Splendid() ? kGold : kBlue, "TICKETS",
          look.Splendid() ? kNavy : kSnow);
     for (Sketch side : s.Mirrored()) {
-        side.At(1.36, 0, -0.3).Box({0.16, 0.95, 1}, body);
+        side.At(1.36, 0, -0.3).Box({0.14, 0.84, 1}, body);
         Screen(side.At(0.9, 1.45, -0.78), {0.75, 0.55}, 3);
         if (!look.Splendid()) continue;
         side.Fine().At(0.95, 1.25, 0.9).Panel({0.9, 0.6}, kPane);
         Posts(side.Fine().At(0.95, 0.95, 0.9), 0.45f, 0.62f, 0.05f, kGold);
-        TableLamp(side.At(1.3, 0.95, -0.3), kLamplight);
+        TableLamp(side.At(1.36, 0.84, -0.3), kLamplight);
     }
 }
 
@@ -158,11 +160,11 @@ void ScannerPost(Sketch s, Look look) {
     wand.Up(0.45).Extrude(ArcBand(0.19f, 0.07f, -80, 260, s.IsCoarse() ? 5 : 9), 0.07f, kYellow);
     wand.Up(0.2).Box({0.13, 0.12, 0.1}, kRed.Glowing());
     const Sketch tray = top.Fine().At(-0.13, 0, 0.2);
-tray.Taper({0.26, 0.09, 0.36}, {0.32, 0.42}, kSnow);
-tray.Up(0.09).Tile({0.25, 0.35}, kSteel);
-for (Sketch coin : tray.Over().Up(0.09).Row(2, {0.08, 0, 0.15})) coin.Patch(Circle(0.055f, 6), kGold);
+    tray.Taper({0.26, 0.09, 0.36}, {0.32, 0.42}, kSnow);
+    tray.Up(0.09).Tile({0.25, 0.35}, kSteel);
+    for (Sketch coin : tray.Over().Up(0.09).Row(2, {0.08, 0, 0.15})) coin.Patch(Circle(0.055f, 6), kGold);
     Monitor(top.OnlyIf(look.Better()).At(-0.05, 0, -0.27), look.Pick(0, 0.45, 0.62));
-    
+
     Suitcase(top.OnlyIf(!look.Better()).At(0, 0, -0.24).Turned(90), kBrick);
 }
 

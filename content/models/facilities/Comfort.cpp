@@ -50,7 +50,8 @@ void Cubicles(Sketch s, Look look) {
     for (const Plan::Spot& seat : kind.points) Lavatory(s.At(seat.position), look);
     // The game goes on showing these doors beside the coarse model.
     for (int i = 0; const Plan::Spot& hinge : kind.doors)
-        CubicleDoor(s.OnlyIf(s.IsFullDetail()).At(hinge.position).Child(fmt::format("Door{}", i++)), look, door, height);
+        CubicleDoor(s.OnlyIf(s.IsFullDetail()).At(hinge.position).Child(fmt::format("Door{}", i++)), look, door,
+                    height);
 }
 
 void Washbasins(Sketch s, Look look, Paint accent) {

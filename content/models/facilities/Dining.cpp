@@ -165,9 +165,10 @@ void Booth(Sketch s, Look look) {
             for (Sketch pad : bench.Up(0.45).Row(2, {0.9, 0, 0})) pad.Tile({0.65, 0.44}, kYellow);
         }
         const Sketch screen = bench.OnlyIf(look.Splendid()).At(0, 0, -0.45);
-screen.Box({2, 1.18, 0.08}, kDarkWood);
-screen.Up(1.18).Box({2.04, 0.07, 0.14}, kGold);
-for (Sketch panel : screen.Fine().At(0, 0.62, -0.04).Turned(180).Row(3, {0.62, 0, 0})) panel.Panel({0.48, 0.8}, kWood);
+        screen.Box({2, 1.18, 0.08}, kDarkWood);
+        screen.Up(1.18).Box({2.04, 0.07, 0.14}, kGold);
+        for (Sketch panel : screen.Fine().At(0, 0.62, -0.04).Turned(180).Row(3, {0.62, 0, 0}))
+            panel.Panel({0.48, 0.8}, kWood);
         Cup(side.At(0.22, 0.74, 0.45), kSnow);
         Dish(side.OnlyIf(look.Better()).At(0.2, 0.74, -0.45), kPink);
     }

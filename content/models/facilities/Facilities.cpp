@@ -46,7 +46,7 @@ void UnbuiltSpot(Sketch s, Vector2 size) {
     const float radius = std::min(shortest * 0.32f, 0.7f);
     pad.Over().Patch(Circle(radius, 12), kBlue.Mixed(kSky, 0.4f).Glowing(0.4f));
     // Turned, since the camera looks from a corner and would see a cross.
-pad.Over(2).Turned(45).Scaled(radius * 1.2f).Patch(Emblems::Plus(), kSnow.Glowing(0.4f));
+    pad.Over(2).Turned(45).Scaled(radius * 1.2f).Patch(Emblems::Plus(), kSnow.Glowing(0.4f));
 }
 
 /// Passengers walk close by, and the camera must see over it.
@@ -60,7 +60,9 @@ void CheckFit(const std::string& path, const Model& model, const Plan::Kind& kin
 
 AtlasSprite BakeFacility(Bake& bake, const FacilityDesign& design) {
     const Plan::Kind& kind = Plan::KindOf(design.type);
-    const auto pathOf = [&](auto variant) { return fmt::format("Models/Facilities/{}_{}", NameOf(design.type), variant); };
+    const auto pathOf = [&](auto variant) {
+        return fmt::format("Models/Facilities/{}_{}", NameOf(design.type), variant);
+    };
     const auto drawingOf = [&](int level) { return [&design, level](Sketch s) { design.draw(s, {level}); }; };
 
     WriteModel(bake, pathOf(0), Draw([&](Sketch s) { UnbuiltSpot(s, kind.footprint.Size()); }),
@@ -68,9 +70,11 @@ AtlasSprite BakeFacility(Bake& bake, const FacilityDesign& design) {
     // An unbuilt spot is never merged into its district's meshes, so the game shows both of its models at once.
     WriteModel(bake, pathOf(0) + "_Lod", Model(), 0);
 
-    if (!kind.staff.empty()) WriteModel(bake, pathOf("Staff"), Draw([&](Sketch s) { StaffFigure(s, kind.type); }), Budget::kFigure, {.reach = 0.3f});
+    if (!kind.staff.empty())
+        WriteModel(bake, pathOf("Staff"), Draw([&](Sketch s) { StaffFigure(s, kind.type); }), Budget::kFigure,
+                   {.reach = 0.3f});
 
-const std::vector<float> yaws = CameraYaws(design.type);
+    const std::vector<float> yaws = CameraYaws(design.type);
     std::vector<float> frontYaws{140, 220};  // A detailed model keeps both of its sides.
     frontYaws.insert(frontYaws.end(), yaws.begin(), yaws.end());
     for (int level = 1; level <= 3; ++level) {
@@ -80,8 +84,9 @@ const std::vector<float> yaws = CameraYaws(design.type);
         WriteCoarseModel(bake, pathOf(level), drawingOf(level), Budget::kCoarseFacility, yaws);
     }
     Model portrait = Draw(drawingOf(2));
-for (const Plan::Spot& spot : kind.staff) StaffFigure(Sketch(portrait).At(spot.position).Turned(spot.yaw), kind.type);
-return {fmt::format("facility_{}", NameOf(design.type)), PictureOf(portrait, {kPictureSize, kPictureSize})};
+    for (const Plan::Spot& spot : kind.staff)
+        StaffFigure(Sketch(portrait).At(spot.position).Turned(spot.yaw), kind.type);
+    return {fmt::format("facility_{}", NameOf(design.type)), PictureOf(portrait, {kPictureSize, kPictureSize})};
 }
 
 }  // namespace

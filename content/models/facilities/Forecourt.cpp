@@ -83,13 +83,14 @@ void Porch(Sketch s, Look look) {
     for (Sketch side : s.Mirrored()) {
         const Sketch column = side.At(3, 0, -2.5);
         column.Box({0.8, 0.5, 0.8}, look.Pick(kPaving, kSlate, kWall), 0.06f);
-        column.Up(0.5).Taper({0.44, 2.8, 0.44}, {0.4, look.Pick(0.7, 1.0, 1.0)}, look.Pick(kSteel, kSnow, kWall), {0, 0.25});
+        column.Up(0.5).Taper({0.44, 2.8, 0.44}, {0.4, look.Pick(0.7, 1.0, 1.0)}, look.Pick(kSteel, kSnow, kWall),
+                             {0, 0.25});
         side.Fine().Rod({3, 2, -2.5}, {3, 3.2, 0}, 0.13f, frame);
         side.At(3, 3.15, 0).Box({0.3, 0.26, 5.7}, look.Splendid() ? kGold : roof);
         Plant(side.Fine().OnlyIf(look.Better()).At(2.05, 0, -2.5).Scaled(1.35f), look.Trim());
     }
     s.At(0, 0, 0.2).Shadow({6.2, 5}, 0.1f);
-// The roof is mostly glass, so that the cars and people under it show.
+    // The roof is mostly glass, so that the cars and people under it show.
     for (Sketch end : s.FrontAndBack()) end.At(0, 3.1, 2.75).Box({6.9, 0.42, 0.4}, roof, 0.06f);
     const float rise = look.Pick(0.0, 0.3, 0.5);
     for (Sketch side : s.Mirrored()) {

@@ -23,10 +23,13 @@ void FlatWare(Sketch s, Goods goods, float width, int index) {
     const float head = foot * (goods == Goods::Bottles ? 0.45f : goods == Goods::Loaves ? 0.75f : 1);
     const float height = goods == Goods::Books ? BookHeight(index) : goods == Goods::Loaves ? 0.27f : 0.36f;
     const float lean = goods == Goods::Loaves ? 55 : goods == Goods::Bags || goods == Goods::Packets ? 15 : 0;
-s.At(0, 0, lean > 0 ? 0.11 : 0.03).Pitched(-lean).Decal(Symmetric({{foot, 0}, {head, height}}), WarePaint(goods, index));
+    s.At(0, 0, lean > 0 ? 0.11 : 0.03)
+        .Pitched(-lean)
+        .Decal(Symmetric({{foot, 0}, {head, height}}), WarePaint(goods, index));
 }
 
-void Ware(Sketch s, Goods goods, float width, int index) { const Paint paint = WarePaint(goods, index);
+void Ware(Sketch s, Goods goods, float width, int index) {
+    const Paint paint = WarePaint(goods, index);
     switch (goods) {
         case Goods::Packets:
             s.Box({width * 0.82, 0.3, 0.2}, paint);
@@ -37,9 +40,7 @@ void Ware(Sketch s, Goods goods, float width, int index) { const Paint paint = W
             s.At(0, 0.16, 0.03).Pitched(-27).At(0, 0, 0.004).Disc(0.08f, kWall, 4);
             break;
         case Goods::Bottles: s.Turned(45).Lathe({{0.1, 0}, {0.1, 0.2}, {0, 0.38}}, paint.Glowing(0.5f), 4); break;
-        case Goods::Books:
-            s.Box({width * 0.92, BookHeight(index), 0.24}, paint);
-            break;
+        case Goods::Books: s.Box({width * 0.92, BookHeight(index), 0.24}, paint); break;
         case Goods::Loaves:
             s.Profile({{-0.15, 0}, {0.15, 0}, {0.1, 0.14}, {-0.1, 0.14}}, width * 0.8f, paint);
             s.Up(0.14).Turned(25).Tile({width * 0.45, 0.045}, kWall);
@@ -179,13 +180,13 @@ void TableLamp(Sketch s, Paint shade) {
 void Plant(Sketch s, Paint pot) {
     s.Cone(0.15f, 0.21f, 0.32f, pot, 6);
     s.Up(0.3).Lathe({{0.12, 0}, {0.32, 0.2}, {0.24, 0.42}, {0, 0.52}}, kLeaf, 5);
-s.Fine().At(0.03, 0.68, 0).Turned(36).Lathe({{0.2, 0}, {0.17, 0.2}, {0, 0.32}}, kGrass, 5);
+    s.Fine().At(0.03, 0.68, 0).Turned(36).Lathe({{0.2, 0}, {0.17, 0.2}, {0, 0.32}}, kGrass, 5);
 }
 
 void Flowers(Sketch s, Paint blossom) {
     s.Fine().Cone(0.07f, 0.04f, 0.17f, kSnow, 4);
     s.Fine().Up(0.15).Cone(0.02f, 0.13f, 0.08f, kLeaf, 5);
-for (Sketch stem : s.Fine().Up(0.27).Around(3)) stem.At(0, 0, 0.065).Ball(0.07f, blossom, 5);
+    for (Sketch stem : s.Fine().Up(0.27).Around(3)) stem.At(0, 0, 0.065).Ball(0.07f, blossom, 5);
 }
 
 void Suitcase(Sketch s, Paint paint) {

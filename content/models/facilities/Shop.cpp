@@ -44,7 +44,7 @@ std::vector<Sketch> ShelfCase(Sketch s, Vector3 size, int count, Paint frame, Pa
     for (int i = 0; i < count; ++i) {
         shelves.push_back(s.At(0, 0.25f + rise * i, front - kShelfDepth / 2));
         shelves.back().Coarse().At(0, -0.03, 0.04).Panel({size.x - 0.1, 0.07}, frame.Shaded(1.1f));
-shelves.back().Fine().Up(-0.05).Box({size.x - 0.18, 0.05, kShelfDepth}, frame.Shaded(1.1f));
+        shelves.back().Fine().Up(-0.05).Box({size.x - 0.18, 0.05, kShelfDepth}, frame.Shaded(1.1f));
     }
     return shelves;
 }
@@ -91,7 +91,7 @@ void ChestFreezer(Sketch s, Look look) {
         s.Fine().Over().At(0, 0.38, 0.55).Rolled(60.0f * i).Panel({0.05, 0.27}, look.Pick(kSnow, kBlue, kSnow));
     const Sketch top = s.Up(0.72);
     top.Tile({width - 0.24, 0.88}, ice);
-const int tubs = look.Pick(4, 5, 5);
+    const int tubs = look.Pick(4, 5, 5);
     for (int i = 0; Sketch row : top.Row(2, {0, 0, 0.42}))
         for (Sketch tub : row.Row(tubs, {(width - 0.3) / tubs, 0, 0})) {
             const Paint flavour = Assorted(i++).Mixed(kSnow, 0.15f);
@@ -120,7 +120,7 @@ void DrinksFridge(Sketch s, Look look) {
         Posts(door, (width - 0.1f) / doors / 2, height - 0.2f, 0.04f, look.Trim());
         door.Up(height / 2 - 0.1f).Panel({(width - 0.1) / doors, height - 0.2}, kSnow.Translucent(0.14f));
     }
-    Sign(s.At(0, height - 0.04f, 0.37), {width, look.Pick(0.3, 0.4, 0.42)}, look.Pick(kSky, kRed, kGold),
+    Sign(s.At(0, height - 0.04f, 0.4), {width + 0.06, look.Pick(0.3, 0.4, 0.42)}, look.Pick(kSky, kRed, kGold),
          look.Better() ? "DRINKS" : "COLD", look.Splendid() ? kCoal : kSnow);
     for (Sketch vent : s.Fine().At(0, height, -0.15).Row(4, {0.2, 0, 0})) vent.Tile({0.1, 0.35}, kSlate);
 }
@@ -173,7 +173,7 @@ void BreadStand(Sketch s, Look look) {
 
 void Teddy(Sketch s, Paint fur) {
     s.Coarse().Pitched(-15).Decal(Symmetric({{0.15, 0}, {0.08, 0.22}, {0.15, 0.44}}), fur);
-s.Fine().Lathe({{0.13, 0}, {0.15, 0.1}, {0.06, 0.24}}, fur, 6);
+    s.Fine().Lathe({{0.13, 0}, {0.15, 0.1}, {0.06, 0.24}}, fur, 6);
     s.Fine().Up(0.3).Ball(0.13f, fur, 6);
     s.Fine().At(0, 0.28, 0.115).Disc(0.05f, kWall, 5);
     for (Sketch side : s.Fine().Mirrored()) side.At(0.045, 0.345, 0.11).Disc(0.02f, kInk, 4);
@@ -205,7 +205,8 @@ void SouvenirStand(Sketch s, Look look) {
     const Sketch back = s.At(0, 0, -0.44);
     Posts(back, 0.75f, 1.7f, 0.06f, look.Trim());
     Sign(back.Up(1.62), {1.6, 0.42}, look.Splendid() ? kGold : kPurple, "GIFTS", look.Splendid() ? kNavy : kSnow);
-    for (int i = 0; Sketch side : back.Fine().OnlyIf(look.Splendid()).Mirrored()) side.At(1.02, 1.92, 0.1).Scaled({1, 1.2, 1}).Ball(0.2f, i++ ? kRed : kSky, 6);
+    for (int i = 0; Sketch side : back.Fine().OnlyIf(look.Splendid()).Mirrored())
+        side.At(1.02, 1.92, 0.1).Scaled({1, 1.2, 1}).Ball(0.2f, i++ ? kRed : kSky, 6);
     Posts(back.Fine().OnlyIf(look.Splendid()).At(0, 1.1, 0.1), 1.02f, 0.6f, 0.02f, kSnow);
 }
 
@@ -255,9 +256,9 @@ void Bookcase(Sketch s, Look look) {
     if (!look.Splendid()) return;
 
     top.At(0, 0, 0.03).Box({width + 0.05, 0.1, 0.56}, kGold, 0.03f);
-top.At(0, 0.1, 0.03).Tile({width - 0.15, 0.36}, timber);
+    top.At(0, 0.1, 0.03).Tile({width - 0.15, 0.36}, timber);
     Sign(top.At(0, 0.1, 0.1), {1.5, 0.32}, kWine, "NOVELS", kGold);
-Globe(top.Fine().At(0.97, 0.1, 0).Scaled(0.8f));
+    Globe(top.Fine().At(0.97, 0.1, 0).Scaled(0.8f));
     const Sketch ladder = s.Fine().At(-0.65, 0, 0.46).Pitched(-5);
     Posts(ladder, 0.18f, 1.85f, 0.05f, kGold);
     for (Sketch rung : ladder.Up(0.95).Row(5, {0, 0.34, 0})) rung.Rod({-0.18, 0, 0}, {0.18, 0, 0}, 0.04f, kGold);

@@ -64,7 +64,8 @@ void Arm(Sketch shoulder, float outward, const Uniform& uniform) {
 
 void StaffFigure(Sketch s, Cfg::railway::FacilityType workplace) {
     const auto uniform = std::ranges::find(kUniforms, workplace, &Uniform::workplace);
-    if (uniform == std::end(kUniforms)) throw BakeError(fmt::format("the staff of {} have no uniform", NameOf(workplace)));
+    if (uniform == std::end(kUniforms))
+        throw BakeError(fmt::format("the staff of {} have no uniform", NameOf(workplace)));
 
     s.SetLayer("Passengers");
     s.RoundShadow(0.3f);
