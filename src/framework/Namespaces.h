@@ -12,7 +12,12 @@ using namespace Engine;
 using namespace std::chrono_literals;
 }  // namespace Orvane
 
+namespace Talvine::UI {
+using namespace Orvane;
+}
+
 namespace Railway {
 using namespace Orvane;
+using namespace Talvine::UI;
 using namespace Cfg::railway;
 }  // namespace Railway

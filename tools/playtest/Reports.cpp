@@ -1,5 +1,7 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "tools/playtest/Player.h"
 
 namespace Playtest {
@@ -24,6 +26,13 @@ void Listen(Player& player) {
         if (level != Log::Level::Info) player.Note(level == Log::Level::Error ? "errors" : "warnings", text);
     });
     Device::OnOpenUrl().AddUnowned([&player](const std::string& url) { player.Note("urls", url); });
+    Audio::OnPlay().AddUnowned([&player](const AudioClip& clip) { player.Note("sounds", clip.Name()); });
+
+    auto& reports = Orvane::AnalyticsManager::Observe();
+    reports.onAttribution.AddUnowned([&player](const std::string& token) { player.Note("attribution", token); });
+    reports.onEvent.AddUnowned([&player](const std::string& name, const TextMap& params) {
+        player.Note("analytics", {{"name", name}, {"params", params}});
+    });
 }
 
 }  // namespace

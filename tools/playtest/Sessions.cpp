@@ -1,3 +1,4 @@
+#include "framework/language/LanguageManager.h"
 #include "tools/playtest/Player.h"
 
 namespace Playtest {
@@ -29,6 +30,15 @@ Json Restart(Player& player, Arguments& arguments) {
     return Start(player, arguments);
 }
 
+Json Language(Player& player, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const auto language = Orvane::DefaultLanguageNamed(name);
+    if (!language) throw CommandError("there is no language " + name);
+    Orvane::LanguageManager::ChangeLanguageTo(*language);
+    player.Step();
+    return {};
+}
+
 }  // namespace
 
 Subject Sessions() {
@@ -37,6 +47,7 @@ Subject Sessions() {
         {"wait", "SECONDS", Wait},
         {"away", "SECONDS", Away},
         {"restart", "[SECONDS]", Restart},
+        {"language", "NAME", Language},
     }};
 }
 

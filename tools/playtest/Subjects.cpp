@@ -16,7 +16,7 @@ std::span<const Subject> Subjects() {
         Gestures(),      // tap-at, drag, wheel, pinch
         Pictures(),      // shot, frames
         Reports(),       // log, events
-        Sessions(),      // start, wait, away, restart
+        Sessions(),      // start, wait, away, restart, language
     };
     return subjects;
 }

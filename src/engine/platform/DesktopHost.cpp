@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -63,6 +64,7 @@ DesktopHost::DesktopHost(const std::string& title, std::optional<glm::ivec2> win
 void DesktopHost::Run(const Action& start) {
     Protected([&] {
         Storage::Current();
+        Audio::OpenDevice();
         start();
     });
     lastFrame = nextFrame = Clock::now();

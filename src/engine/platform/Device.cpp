@@ -60,6 +60,32 @@ void SetLanguage(std::string tag) {
     PerRun<State>().language = std::move(tag);
 }
 
+std::string LanguageName() {
+    // The first match counts, so the longer tags lead.
+    constexpr std::pair<const char*, const char*> kNames[] = {{"zh-Hans", "ChineseSimplified"},
+                                                              {"zh-CN", "ChineseSimplified"},
+                                                              {"zh-SG", "ChineseSimplified"},
+                                                              {"zh-Hant", "ChineseTraditional"},
+                                                              {"zh-TW", "ChineseTraditional"},
+                                                              {"zh-HK", "ChineseTraditional"},
+                                                              {"zh-MO", "ChineseTraditional"},
+                                                              {"zh", "Chinese"},
+                                                              {"de", "German"},
+                                                              {"en", "English"},
+                                                              {"es", "Spanish"},
+                                                              {"fr", "French"},
+                                                              {"id", "Indonesian"},
+                                                              {"it", "Italian"},
+                                                              {"ja", "Japanese"},
+                                                              {"ko", "Korean"},
+                                                              {"ms", "Malay"},
+                                                              {"pt", "Portuguese"},
+                                                              {"ru", "Russian"}};
+    for (const auto& [tag, name] : kNames)
+        if ((Language() + '-').starts_with(std::string(tag) + '-')) return name;
+    return Language();
+}
+
 void OpenUrl(const std::string& url) {
     // The system's opener would also start a local file, or take a leading dash for an option.
     constexpr std::string_view kSchemes[] = {"https://", "http://", "mailto:", "market://"};

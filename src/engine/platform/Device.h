@@ -30,6 +30,9 @@ GraphicsInfo& Graphics();
 /// are the same everywhere.
 const std::string& Language();
 void SetLanguage(std::string tag);
+/// The same in English: "German", "ChineseSimplified", "ChineseTraditional", or "Chinese" without a script or a region.
+/// The tag itself for a language that has no name here.
+std::string LanguageName();
 
 /// Asks the host to open a web, mail or store link. Any other kind of address is refused with a warning.
 void OpenUrl(const std::string& url);

@@ -5,7 +5,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Time.h"
+#include "engine/gui/Gui.h"
 #include "engine/scene/Application.h"
+#include "framework/config/BuildConfig.h"
+#include "framework/console/GMManager.h"
 #include "framework/core/GameSettingsPrefs.h"
 
 namespace Orvane {
@@ -27,6 +30,16 @@ void TimeManager::Init() {
     if (RegisterDay() == DateTime()) SetRegisterDay(DateTime::Today());
     SetActiveTime(DateTime::Now());
     PerRun<Rates>().timeScale = 1;
+    if (BuildConfig::Instance().Debug) GMManager::OnDrawInstruct().Add(*this, RegisterGMHelper);
+}
+
+void TimeManager::RegisterGMHelper() {
+    GMManager::Section("速度控制：", [] {
+        Gui::Button(fmt::format("当前速度:{:.4g}", Time::Scale()));
+        if (Gui::Button("加速 x1.25")) SpeedUp(1.25f);
+        if (Gui::Button("减速 /1.25")) SlowDown(0.8f);
+        if (Gui::Button("重置速度")) ResetSpeed();
+    });
 }
 
 void TimeManager::OnUpdate() {

@@ -58,6 +58,7 @@ private:
     void OnUpdate() override;
     void OnPause(bool isPaused) override;
     void OnQuit() override;
+    static void RegisterGMHelper();
 
     int frameNumber = 0;
     double lastCheckFPSTime = 0;
