@@ -96,9 +96,9 @@ void EpicChest(Sketch s) {
     const Sketch lid = Lid(s, paints, 0.62f, 9);
     Gem(Clasp(lid, Shield(0.38f), kGold), 0.25f, kRed.Mixed(kPink, 0.3f));
     for (Sketch side : lid.Mirrored()) {
-        side.At(0.66, 0.24, kDepth / 2 + 0.06f)
+        side.At(0.56, 0.12, kDepth / 2 + 0.09f)
             .Rolled(14)
-            .Scaled({-0.4, 0.55, 1})
+            .Scaled({-0.3, 0.45, 1})
             .Extrude(Emblems::Wing(), 0.08f, kWall);
         Gem(side.At(0.91, 0.6, 0.56).Pitched(-42), 0.11f, kTeal);
     }

@@ -26,11 +26,12 @@ void Head(Sketch neck) {
     Egg(head, {0.56, 0.45, 0.47}, kFur, 24);
     Egg(head.At(0, -0.14, 0.36), {0.22, 0.16, 0.17}, kWall, 16);
     Egg(head.At(0, -0.06, 0.52), {0.065, 0.045, 0.04}, kInk);
-    Egg(head.At(0, -0.2, 0.485), {0.08, 0.055, 0.035}, kWine);
-    Egg(head.At(0, -0.222, 0.497), {0.05, 0.03, 0.026}, kPink, 8);
+    const Sketch smile = head.At(0, -0.15, 0.505).Pitched(16);
+    smile.Extrude(Arc(0.1f, 180, 360, 10), 0.06f, kWine.Shaded(0.7f));
+    smile.At(0, -0.068, 0.03).Scaled({1, 0.55, 1}).Disc(0.05f, kPink, 10);
     for (Sketch side : head.Mirrored()) {
         Egg(side.At(0.34, -0.15, 0.19).Turned(40).Rolled(15), {0.23, 0.17, 0.15}, kWall, 14);
-        Egg(side.At(0.385, -0.12, 0.305).Turned(38), {0.07, 0.045, 0.025}, kPink, 8);
+        Egg(side.At(0.41, -0.12, 0.305).Turned(40), {0.07, 0.045, 0.03}, kPink, 8);
         const Sketch eye = side.At(0.21, 0.04, 0.415).Turned(22);
         Egg(eye, {0.07, 0.095, 0.04}, kInk);
         Egg(eye.At(0.015, 0.04, 0.03), {0.026, 0.03, 0.015}, kSnow.Glowing(), 8);
