@@ -7,7 +7,7 @@ namespace Content::Plan {
 
 /// Decoration that stands on walkable ground. It keeps its place free even at levels that do not show it yet.
 struct Fixture {
-    enum class Type { Plant, Tree, FlowerBed, Bench, Lamp, Bin };
+    enum class Type { Plant, Tree, FlowerBed, Bench, Lamp, Bin, Timetable, Trolley, Crates, Armchair };
 
     Type type;
     Rect ground;

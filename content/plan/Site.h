@@ -7,8 +7,8 @@
 namespace Content::Plan {
 
 inline const Vector3 kCameraAngles{45, -40, 0};
-inline const Vector3 kCameraStart{44, 0, 11};
-inline constexpr float kCameraStartSize = 20;
+inline const Vector3 kCameraStart{42, 0, 9.5f};
+inline constexpr float kCameraStartSize = 22;
 /// Where the point that the camera looks at may go.
 inline const Rect kCameraBoundary = Span(-16, 80, -14, 90);
 

@@ -122,8 +122,9 @@ void Gatehouse(Sketch s, const Rect& plot) {
     Block(s.Up(kOpenStoreys * kStorey - 0.3f), Plan::Grown(plot, 0.15f), 0.5f, kWall);
     Windows(SouthFace(s, plot), plot.Width(), 0, kStoreys, dice);
     Windows(EastFace(s, plot), plot.Height(), kOpenStoreys, kStoreys, dice);
-    PitchedRoof(At(s, plot.Center(), kStoreys * kStorey + 0.3f).Turned(90), {plot.Height(), plot.Width()}, plaster,
-                kTiles[2]);
+    ForCells(plot, {plot.Width(), 7}, [&](Rect bay, int, int) {
+        PitchedRoof(At(s, bay.Center(), kStoreys * kStorey + 0.3f), bay.Size() - Vector2(0, 0.9f), kWall, kTiles[3]);
+    });
 }
 
 }  // namespace Content::Station

@@ -11,7 +11,8 @@ using Plan::District;
 using Plan::DistrictType;
 
 constexpr float kCutAway = 0.7f;
-constexpr float kWallGlow = 0.4f;
+/// Keeps the walls that face away from the sun from turning grey.
+constexpr float kWallGlow = 0.7f;
 constexpr float kHalfWall = Plan::kWallThickness / 2;
 
 /// Only the walls at the back stand high, and not even those where they would hide a neighbour's passengers.
@@ -25,15 +26,15 @@ struct Elevation {
 Elevation ElevationOf(DistrictType district) {
     switch (district) {
         case DistrictType::TicketCenter: return {2.5f, 3, Side::North, 52};
-        case DistrictType::SecurityCheckpoint: return {kCutAway, 1.9f, Side::West, 20.5f};
-        case DistrictType::StationHall: return {3.5f, 2.6f, Side::West, 46};
-        case DistrictType::ElectricRoom: return {2.4f, 2.4f, Side::North, 27.5f};
-        case DistrictType::Supermarket: return {2.3f, 1, Side::North, 58};
+        case DistrictType::SecurityCheckpoint: return {kCutAway, 1.2f, Side::West, 20.5f};
+        case DistrictType::StationHall: return {3.5f, 2.6f, Side::North, 18};
+        case DistrictType::ElectricRoom: return {2.3f, 2.4f, Side::West, 10};
+        case DistrictType::Supermarket: return {2.3f, 1, Side::West, 37.6f};
         case DistrictType::Restroom: return {2.1f, 2.3f, Side::West, 22};
         case DistrictType::Bookstore: return {2.4f, 2.8f, Side::West, 30};
         case DistrictType::Cafeteria: return {2.8f, 2.8f, Side::North, 3};
         case DistrictType::CoffeeHouse: return {2.8f, 1, Side::North, 54};
-        default: return {1.9f, 1.7f, Side::West, 23.5f};
+        default: return {1.9f, 1.7f, Side::West, 20.2f};
     }
 }
 
@@ -42,12 +43,14 @@ struct Finish {
     Finish(const District& district, int level)
         : level(level),
           accent(Paint{district.accent}.Glowing(kWallGlow)),
-          plaster(kWall.Mixed(accent, level >= 3 ? 0.16f : 0.04f).Glowing(kWallGlow)),
+          plaster(kWall.Mixed(kYellow, 0.1f).Mixed(accent, level >= 3 ? 0.12f : 0).Glowing(kWallGlow)),
           trim((level >= 3 ? kSnow : kWall).Glowing(kWallGlow)),
-          crown(level >= 5 ? kGold.Glowing(kWallGlow) : accent.Shaded(0.88f)) {}
+          crown(level >= 5 ? kGold.Glowing(kWallGlow) : accent),
+ industrial(district.type == DistrictType::ElectricRoom) {}
 
     int level;
     Paint accent, plaster, trim, crown;
+    bool industrial;
 };
 
 void Window(const Sketch& s, float height, const Finish& finish) {
@@ -79,6 +82,22 @@ void Pier(const Sketch& s, float height, const Finish& finish) {
     s.Up(height + 0.1f).Taper({0.6f, 0.16f, 0.6f}, {0.46f, 0.46f}, finish.crown);
 }
 
+/// Warning stripes, conduits and gauges, in place of windows and posters.
+void Pipework(const Sketch& face, float length, float height, const Finish& finish) {
+    constexpr Paint kConduits[] = {kRed, kSteel, kBlue};
+    for (Sketch stripe : Spread(face.Up(0.4f).Over(), length - 0.6f, 0.9f))
+        stripe.Decal({{-0.4f, -0.25f}, {-0.05f, -0.25f}, {0.4f, 0.25f}, {0.05f, 0.25f}}, kCoal);
+    for (int i = 0; i < (finish.level + 1) / 2; ++i) {
+        const float y = height - 0.25f - 0.2f * i;
+        face.Rod({-length / 2, y, 0.08f}, {length / 2, y, 0.08f}, 0.12f, kConduits[i]);
+    }
+    for (Sketch cabinet : Spread(face.Up(0.95f), length, 3.3f)) {
+        cabinet.Box({1.2f, 0.7f, 0.3f}, kSteel);
+        cabinet.At(0.27f, 0.35f, 0.15f).Disc(0.22f, kSnow.Glowing());
+        for (Sketch lamp : cabinet.At(-0.27f, 0.35f, 0.15f).Row(2, {0, 0.26f, 0})) lamp.Panel({0.3f, 0.14f}, kGreen.Glowing());
+    }
+}
+
 void BackWall(const Sketch& s, float length, float height, const Finish& finish) {
     constexpr float kDado = 0.8f, kBay = 3.3f;
     const Sketch face = s.At(0, 0, kHalfWall);
@@ -88,6 +107,7 @@ void BackWall(const Sketch& s, float length, float height, const Finish& finish)
         .OnlyIf(finish.level >= 2)
         .Panel({length, 0.1f}, finish.level >= 5 ? finish.crown : finish.trim);
     if (length < 2.2f) return;
+    if (finish.industrial) return Pipework(face, length, height, finish);
 
     constexpr Paint kSkies[] = {kSky, kPink, kOrange};
     const std::vector<Sketch> bays = Spread(face.Up((height + kDado) / 2), length, kBay);
@@ -118,7 +138,7 @@ void Wall(const Sketch& s, const Plan::Wall& wall, float height, const Finish& f
 
     line.Up(kGrassLevel).Box({length, height - kGrassLevel, Plan::kWallThickness}, finish.plaster);
     // The two directions differ in height by a hair, since their copings cross at the corners.
-    line.Up(height).Box({length, alongX ? 0.11f : 0.1f, Plan::kWallThickness + 0.04f}, finish.crown);
+    line.Up(height).Box({length, alongX ? 0.11f : 0.1f, Plan::kWallThickness + 0.04f}, finish.accent);
     if (wall.side == Side::West || high) BlockShadow(s, wall.ground, height);
     high ? BackWall(line, length, height, finish) : CutAwayWall(line, length, height, finish);
     if (length < 1) return;
@@ -152,7 +172,7 @@ void Portal(const Sketch& s, const Rect& doorway, const Finish& finish) {
 void HazardMarks(const Sketch& s, const District& district) {
     for (const Plan::Facility& facility : std::span(district.facilities).subspan(1))
         Border(s.Up(kFloorLevel).Over(2), Plan::Grown(facility.ToWorld(Plan::KindOf(facility.type).footprint), 0.3f),
-               0.13f, kYellow.Glowing(0.3f));
+               0.13f, kYellow);
 }
 
 void Room(const Sketch& s, const District& district, int level) {
@@ -175,18 +195,11 @@ void Room(const Sketch& s, const District& district, int level) {
         Clock(FacingSouth(s.At(41.5f, elevation.north + 1.1f, district.floor.max.y - kHalfWall)), 1, finish.crown);
 }
 
-/// A name board on two posts.
-void Signpost(const Sketch& s, const District& district, int level) {
-    for (Sketch post : s.Row(2, {3.2f, 0, 0})) post.Up(kGrassLevel).Box({0.16f, 2.2f, 0.16f}, kSlate);
-    NameBoard(s.Up(2), district, level);
-}
-
-void Forecourt(const Sketch& s, const District& district, int level) {
+void Forecourt(const Sketch& s, int level) {
     constexpr Paint kCloths[] = {kRed, kYellow, kBlue, kGreen, kPurple};
     for (int i = 0; i < level; ++i) Flag(s.At(17.4f, kGrassLevel, 1 - 1.7f * i), 4.5f, kCloths[i]);
     for (Sketch bollard : Spread(s.At(35.5f, 0, Plan::kKerb + 0.5f), 9, 1.8f))
         bollard.OnlyIf(level >= 2).Cone(0.13f, 0.1f, 0.7f, level >= 5 ? kGold : kSlate, 5);
-    Signpost(FacingSouth(s.At(60.8f, 0, 20.9f)), district, level);
 }
 
 /// Hoops over the footbridge, more of them with each level.
@@ -214,7 +227,7 @@ void BuiltDistrict(Sketch s, const District& district, int level) {
     for (const Rect& ground : GroundOf(district)) Floor(s, district, ground, level);
     Fixtures(s, district, level);
     if (district.hasWalls) return Room(s, district, level);
-    district.type == DistrictType::BoardingArea ? Concourse(s, district, level) : Forecourt(s, district, level);
+    district.type == DistrictType::BoardingArea ? Concourse(s, district, level) : Forecourt(s, level);
 }
 
 }  // namespace Content::Station

@@ -5,9 +5,6 @@ namespace {
 
 using Plan::DistrictType;
 
-/// Rooms keep their lights on at night.
-constexpr float kIndoorGlow = 0.5f;
-
 struct Tones {
     Paint ground, pattern;
 };
@@ -65,18 +62,17 @@ void Parquet(const Sketch& s, const Rect& ground, Paint paint) {
 Tones TonesOf(const Plan::District& district, int level) {
     const Paint accent{district.accent};
     const float strength = 0.55f + 0.11f * level;
-    const auto tones = [&](Paint ground, Paint pattern, float glow = kIndoorGlow) {
-        return Tones{ground.Glowing(glow), ground.Mixed(pattern, std::min(strength, 1.0f)).Glowing(glow)};
-    };
+    const auto tones = [&](Paint ground, Paint pattern) { return Tones{ground, ground.Mixed(pattern, std::min(strength, 1.0f))}; };
     switch (district.type) {
-        case DistrictType::StationEntrance: return tones(kPaving, kPaving.Mixed(kBrick, 0.28f), 0.12f);
-        case DistrictType::BoardingArea: return tones(kPaving, kPaving.Mixed(kSteel, 0.4f), 0.12f);
+        case DistrictType::StationEntrance: return tones(kPaving, kPaving.Mixed(kBrick, 0.28f));
+        case DistrictType::BoardingArea: return tones(kPaving, kPaving.Mixed(kSteel, 0.4f));
         case DistrictType::StationHall: return tones(kWall.Shaded(0.96f), kPaleWood.Mixed(kWall, 0.3f));
-        case DistrictType::ElectricRoom: return tones(kSteel.Mixed(kSilver, 0.45f), kSteel.Shaded(0.9f), 0.3f);
+        case DistrictType::ElectricRoom: return tones(kSteel.Mixed(kSilver, 0.45f), kSteel.Shaded(0.9f));
         case DistrictType::Bookstore: return tones(kPaleWood, kWood.Mixed(kPaleWood, 0.25f));
         case DistrictType::CoffeeHouse: return tones(kWood.Mixed(kPaleWood, 0.3f), kWood.Mixed(kDarkWood, 0.3f));
         case DistrictType::SmokingRoom: return tones(kSilver.Mixed(accent, 0.35f), kSilver.Mixed(accent, 0.55f));
         case DistrictType::Restroom: return tones(kSnow.Mixed(accent, 0.42f).Shaded(0.96f), kSnow);
+        case DistrictType::TicketCenter: return tones(kWall.Mixed(kSnow, 0.4f).Shaded(0.97f), kSnow.Mixed(accent, 0.33f));
         default: return tones(kSnow.Mixed(accent, 0.13f).Shaded(0.95f), kSnow.Mixed(accent, 0.42f).Shaded(0.95f));
     }
 }
@@ -107,9 +103,41 @@ void Pattern(const Sketch& s, const Plan::District& district, const Rect& ground
 /// A compass rose.
 void Inlay(const Sketch& s, float radius, Paint accent, int level) {
     s.Patch(Circle(radius, 20), accent);
-    s.Over().Patch(Circle(radius * 0.86f, 20), kWall.Glowing(accent.glow));
-    s.Over(2).Patch(Star(radius * 0.8f, radius * 0.3f, level >= 5 ? 8 : 4),
-                    level >= 5 ? kGold.Glowing(accent.glow) : accent);
+    s.Over().Patch(Circle(radius * 0.86f, 20), kWall);
+    s.Over(2).Patch(Star(radius * 0.8f, radius * 0.36f, 8), level >= 5 ? kGold : accent);
+    s.Over(3).Patch(Circle(radius * 0.2f, 8), level >= 5 ? accent : kYellow);
+}
+
+/// A runner under each queue that the level allows, with a dot for every place.
+void QueueRunners(const Sketch& s, const Plan::District& district, int level, Paint paint) {
+    for (const Plan::Facility& facility : district.facilities) {
+        const Plan::Kind& kind = Plan::KindOf(facility.type);
+        if (kind.pointType != Plan::PointType::Queue || facility.districtLevel > level) continue;
+        const Sketch local = s.At(facility.position).Turned(facility.yaw);
+        const Vector3 head = kind.points.front().position, tail = kind.points.back().position;
+        local.At((head + tail) / 2.0f).Patch(Rectangle({1.05f, tail.z - head.z + 0.95f}, 0.18f), paint);
+        for (const Plan::Spot& place : kind.points) local.At(place.position).Over().Patch(Circle(0.15f, 6), kSnow);
+    }
+}
+
+/// A rug under each bank of seats, and one in the reading corner.
+void Rugs(const Sketch& s, DistrictType district, Paint paint) {
+    std::vector<Rect> rugs;
+    if (district == DistrictType::StationHall) rugs = {Span(17.2f, 27.5f, 33, 45), Span(32.5f, 42.7f, 37.3f, 45)};
+    if (district == DistrictType::Bookstore) rugs = {Span(8.8f, 12.6f, 25.6f, 29)};
+    for (const Rect& rug : rugs) {
+        At(s, rug.Center()).Patch(RoundedRectangle(rug.Size(), 0.9f), paint);
+        At(s, rug.Center()).Over().Patch(RoundedRectangle(rug.Size() - 0.5f, 0.7f), paint.Mixed(kSnow, 0.45f));
+    }
+}
+
+/// Chevrons that lead from the forecourt to the trains.
+void Wayfinding(const Sketch& s, const Rect& ground, Paint paint) {
+    for (Vector2 place : {Vector2(48, 3.2f), {41, 13.6f}, {41, 16.9f}, {39, 29.6f}, {30, 47.2f}, {25, 51.8f}}) {
+        if (!ground.Contains(place)) continue;
+        for (Sketch chevron : At(s, place).Row(2, {0, 0, 0.65f}))
+            chevron.Patch({{-0.8f, -0.4f}, {0, 0.05f}, {0.8f, -0.4f}, {0.8f, -0.02f}, {0, 0.43f}, {-0.8f, -0.02f}}, paint);
+    }
 }
 
 }  // namespace
@@ -121,11 +149,14 @@ void Floor(Sketch s, const Plan::District& district, const Rect& ground, int lev
     Fill(floor, ground, tones.ground);
     Pattern(floor.Over(), district, ground, level);
     if (level >= 2) Border(floor.Over(3), Plan::Grown(ground, -0.3f), level >= 3 ? 0.5f : 0.22f, accent);
-    if (level >= 5) Border(floor.Over(3), Plan::Grown(ground, -0.95f), 0.14f, kGold.Glowing(accent.glow));
+    if (level >= 5) Border(floor.Over(3), Plan::Grown(ground, -0.95f), 0.14f, kGold);
 
-    const Sketch inlay = floor.Over(3);
+    const Sketch inlay = floor.Over(4);
+    QueueRunners(inlay, district, level, accent);
+    Rugs(floor.Over(3), district.type, tones.ground.Mixed({district.accent}, 0.45f + 0.06f * level));
+    Wayfinding(inlay, ground, kOrange);
     switch (district.type) {
-        case DistrictType::StationHall: return Inlay(At(inlay, {30, 41}), 2.2f + 0.12f * level, accent, level);
+        case DistrictType::StationHall: return Inlay(At(inlay, {30, 41}), 1.9f + 0.08f * level, accent, level);
         case DistrictType::StationEntrance:
             return Inlay(At(inlay, {48, -2.6f}).OnlyIf(ground == district.floor), 2 + 0.15f * level, accent, level);
         case DistrictType::BoardingArea:

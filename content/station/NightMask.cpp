@@ -1,31 +1,54 @@
 #include "content/station/NightMask.h"
 
-#include "content/common/Image.h"
-#include "content/plan/Plan.h"
+#include "content/plan/Site.h"
 
-namespace Content {
+namespace Content::Station {
 namespace {
 
-/// Lights an area and its walls fully, and spills a little beyond them.
-void Light(Image& mask, const Engine::Rect& area) {
-    constexpr float kFull = 0.75f, kGone = 2.5f;
-    for (int y = 0; y < mask.Height(); ++y) {
-        for (int x = 0; x < mask.Width(); ++x) {
-            const Engine::Vector2 ground{x + 0.5f - kNightMaskLength / 2, kNightMaskLength / 2 - y - 0.5f};
-            const float distance = glm::distance(ground, glm::clamp(ground, area.min, area.max));
-            std::uint8_t& red = mask.At(x, y).r;
-            red = std::max(red, Engine::ToInt<std::uint8_t>(255 * Engine::InverseLerp(kGone, kFull, distance)));
-        }
-    }
-}
+using namespace Plan;
+
+/// The light keeps its strength as far as the walls' outer faces, and is gone this far beyond.
+constexpr float kMargin = 0.6f;
+constexpr float kFade = 2.2f;
+constexpr float kOpenAirLight = 0.5f;
+constexpr int kPixels = 512;
 
 }  // namespace
 
-std::string DrawNightMask() {
-    Image mask(kNightMaskLength, kNightMaskLength, {0, 0, 0, 255});
-    for (const Plan::District& district : Plan::Districts())
-        if (district.hasWalls) Light(mask, district.floor);
-    return mask.ToPng();
+float LamplightAt(Vector2 place) {
+    float light = 0;
+    for (const District& district : Districts()) {
+        const float distance = glm::distance(place, glm::clamp(place, district.floor.min, district.floor.max));
+        const float strength = district.hasWalls ? 1 : kOpenAirLight;
+        light = std::max(light, strength * Engine::InverseLerp(kMargin + kFade, kMargin, distance));
+    }
+    return light;
 }
 
-}  // namespace Content
+Image NightMask() {
+    Image mask(kPixels, kPixels);
+    for (int y = 0; y < kPixels; ++y) {
+        for (int x = 0; x < kPixels; ++x) {
+            const Vector2 share = (Vector2(x, y) + 0.5f) / static_cast<float>(kPixels) - 0.5f;
+            const auto value = static_cast<std::uint8_t>(255 * LamplightAt(share * Vector2(1, -1) * kNightMaskSide));
+            mask.At(x, y) = {value, value, value, 255};
+        }
+    }
+    return mask;
+}
+
+const std::vector<Rect>& Penumbra() {
+    static const std::vector<Rect> penumbra = [] {
+        std::vector<Rect> rects;
+        for (const District& district : Districts())
+            std::ranges::copy(Without({Grown(district.floor, kMargin + kFade + 0.5f)}, rects), std::back_inserter(rects));
+        for (const District& district : Districts())
+            if (district.hasWalls) rects = Without(rects, std::array{district.floor});
+        const Rect platforms{PlatformDeck(0).min, DistrictOf(DistrictType::BoardingArea).floor.max};
+        rects = Without(rects, std::array{platforms});
+        return rects;
+    }();
+    return penumbra;
+}
+
+}  // namespace Content::Station

@@ -1,13 +1,22 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
-namespace Content {
+#include "content/common/Image.h"
+#include "engine/core/Math.h"
 
-/// The side of the square of ground, centred on the origin, that the night mask covers.
-inline constexpr int kNightMaskLength = 256;
+// Where the station stays lit at night. The game's shader reads the mask at each vertex, so it lights passengers and
+// facilities too, and ground that crosses the edge of the light needs vertices there.
+namespace Content::Station {
 
-/// A PNG with north up, whose red tells the world's shaders where the station's own lights keep the night away.
-std::string DrawNightMask();
+/// The mask is a square of this side round the origin.
+inline constexpr float kNightMaskSide = 256;
 
-}  // namespace Content
+/// From 0 (dark) to 1.
+float LamplightAt(Engine::Vector2 place);
+Image NightMask();
+
+/// The ground on which the lamplight varies. The rectangles do not overlap.
+const std::vector<Engine::Rect>& Penumbra();
+
+}  // namespace Content::Station

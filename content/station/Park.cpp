@@ -31,6 +31,10 @@ void Roundel(const Sketch& s, float radius) {
 void SpecialSitePlaza(const Sketch& s, float radius) {
     Roundel(s, radius);
     s.Up(kStreetLevel).Over(4).Patch(Star(radius * 0.62f, radius * 0.3f, 8), kGravel.Mixed(kBrick, 0.3f));
+    for (float angle : {-85, -60, -35, -10, 15, 40, 65}) {
+        const Sketch rim = s.Turned(angle - 30).At(0, 0, radius + 0.75f);
+        Bush(rim, 0.45f, angle == -60 || angle == -10 || angle == 40 ? kPink : kLeaf);
+    }
 }
 
 void Fountain(const Sketch& s) {
@@ -173,7 +177,7 @@ std::vector<Rect> Stage() {
     stage.push_back(DistrictOf(DistrictType::ElectricRoom).floor);
     std::ranges::copy(Without({kDriveway}, std::array{kDrivewayIsland}), std::back_inserter(stage));
     for (const SpecialSite& site : SpecialSites())
-        stage.push_back(Around(FromAbove(site.position), Vector2(2 * site.radius)));
+        stage.push_back(Around(FromAbove(site.position), Vector2(2 * site.radius + 0.6f)));
     stage.insert(stage.end(), {Around(kFountain, Vector2(9.5f)), Around(kCarousel, Vector2(10)),
                                Around(kFerrisWheel, Vector2(12)), Around(kPond, {18, 14})});
     return stage;

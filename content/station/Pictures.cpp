@@ -8,7 +8,9 @@
 #include "content/kit/Gltf.h"
 #include "content/sprites/Atlas.h"
 #include "content/station/Districts.h"
+#include "content/station/NightMask.h"
 #include "content/station/Railway.h"
+#include "content/station/Signs.h"
 #include "content/station/StationModels.h"
 
 namespace fs = std::filesystem;
@@ -86,13 +88,38 @@ Model PlatformsPicture(const fs::path& assets, int count) {
     return diorama.model;
 }
 
+/// Small pictures of rooms look alike, so each gets its district's emblem before its near corner.
+void AddEmblem(Model& model, const District& district) {
+    const Bounds extent = model.Extent();
+    const float radius = (extent.Size().x + extent.Size().z) * 0.1f;
+    model.Add(DrawForCamera([&](Sketch s) {
+        const Sketch badge = s.At(extent.Center() + Vector3(0.25f, 0, -0.25f) * extent.Size()).Up(radius * 0.2f).Turned(180 + Plan::kCameraAngles.y).Pitched(-42).At(0, -radius * 1.2f, 3 * radius).Scaled(radius);
+        badge.Decal(Circle(1.16f, 24), kSnow.Glowing());
+        Emblem(badge.At(0, 0, 0.05f), district.type, Paint{district.accent}.Glowing());
+    }));
+}
+
+/// A plot as the game shows it before the player can afford it.
+void AddIdlePlot(Diorama& diorama, const District& district) {
+    Model plot = DrawForCamera([&](Sketch s) { Plot(s, district); });
+    std::erase_if(plot.pieces, [&](const Piece& piece) { return piece.node != 0 && plot.nodes[piece.node].name != "upModelDim"; });
+    diorama.model.Add(plot);
+}
+
+/// Does to the vertices what the night mask does in the game.
+void ApplyLamplight(Model& model) {
+    for (Piece& piece : model.pieces)
+        for (Vertex& corner : piece.corners)
+            corner.glow = std::max(corner.glow, 0.8f * LamplightAt(Plan::FromAbove(corner.position)));
+}
+
 Model DistrictPicture(const fs::path& assets, const District& district) {
     if (district.type == DistrictType::BoardingArea) return PlatformsPicture(assets, 2);
     Diorama diorama(assets);
     diorama.Place(district, 3);
     for (const Facility& facility : FurnitureOf(district)) diorama.Place(facility, 2);
     const bool forecourt = district.type == DistrictType::StationEntrance;
-    Plinth(diorama, forecourt ? Span(31, 52, district.floor.min.y, district.floor.max.y) : district.floor, -0.06f,
+    Plinth(diorama, forecourt ? Span(31, 52, district.floor.min.y, district.floor.max.y) : district.floor, kStreetLevel,
            forecourt ? kPaving : kStone);
     return diorama.model;
 }
@@ -106,8 +133,9 @@ void BakeDistrictPictures(Bake& bake) {
     };
     std::vector<AtlasSprite> sprites(2 * districts.size());
     InParallel(districts.size(), [&](std::size_t i) {
-        const Model model = DistrictPicture(bake.Output(), districts[i]);
+        Model model = DistrictPicture(bake.Output(), districts[i]);
         sprites[2 * i] = {fmt::format("district_{}", NameOf(districts[i].type)), picture(model, 400)};
+        AddEmblem(model, districts[i]);
         sprites[2 * i + 1] = {fmt::format("facility_{}", NameOf(districts[i].MainBody().type)), picture(model, 224)};
     });
     sprites.push_back({"facility_BoardingAreaPlatforma", picture(PlatformsPicture(bake.Output(), 1), 224)});
@@ -126,8 +154,11 @@ void WriteStationPreview(const fs::path& assets, const fs::path& picture, const 
     station.Place("Models/Station/Landscape");
     for (const District& district : Plan::Districts()) {
         const int built = level > 0 ? level : district.MainBody().initLevel;
+        if (built == 0) {
+ AddIdlePlot(station, district);
+ continue;
+}
         station.Place(district, built);
-        if (built == 0) continue;
         for (const Facility& facility : FurnitureOf(district)) {
             const bool stands = facility.districtLevel <= built && (level > 0 || facility.initLevel > 0);
             station.Place(facility, stands ? (built + 1) / 2 : 0);
@@ -136,7 +167,10 @@ void WriteStationPreview(const fs::path& assets, const fs::path& picture, const 
     if (level == kTopDistrictLevel)
         for (const Plan::SpecialSite& site : Plan::SpecialSites())
             station.Place(fmt::format("Models/Props/{}", site.name), site.position, site.yaw);
-    if (night) station.Place("Models/Station/NightLights");
+    if (night) {
+ ApplyLamplight(station.model);
+ station.Place("Models/Station/NightLights");
+}
 
     const RenderOptions options{.width = wide ? 1920 : 720,
                                 .height = wide ? 1080 : 1280,

@@ -39,6 +39,50 @@ void Bin(const Sketch& s) {
     s.Up(0.82f).Patch(Circle(0.11f, 6), kCoal);
 }
 
+void Timetable(const Sketch& s, Paint frame) {
+    s.Shadow({1.2f, 0.3f});
+    for (Sketch leg : s.Mirrored()) leg.At(0.5f, 0, 0).Box({0.1f, 0.6f, 0.3f}, kSlate);
+    s.Up(1.25f).Extrude(Rectangle({1.3f, 1.6f}, 0.12f), 0.16f, frame);
+    const Sketch face = s.At(0, 1.15f, 0.08f);
+    face.Panel({1.08f, 1.15f}, kSnow.Glowing(0.8f));
+    for (Sketch line : face.Over().Row(4, {0, 0.26f, 0})) {
+        line.At(0.34f, 0, 0).Panel({0.22f, 0.12f}, kOrange);
+        line.At(-0.14f, 0, 0).Panel({0.6f, 0.08f}, kSlate);
+    }
+}
+
+void Suitcase(const Sketch& s, Vector3 size, Paint paint) {
+    s.Box(size, paint, 0.05f);
+    s.Box({0.08f, size.y + 0.015f, size.z + 0.03f}, paint.Shaded(0.65f));
+}
+
+void Trolley(const Sketch& s) {
+    s.Shadow({1.3f, 0.7f});
+    for (Sketch wheel : s.Corners(0.5f, 0.34f)) wheel.Up(0.1f).Extrude(Circle(0.11f, 5), 0.08f, kCoal);
+    s.Up(0.18f).Box({1.4f, 0.07f, 0.75f}, kSteel);
+    for (Sketch side : s.FrontAndBack()) side.Rod({0.66f, 0.2f, 0.32f}, {0.72f, 1.15f, 0.32f}, 0.05f, kSteel, 3);
+    s.Rod({0.72f, 1.15f, -0.36f}, {0.72f, 1.15f, 0.36f}, 0.08f, kRed);
+    Suitcase(s.At(-0.05f, 0.25f, 0), {1.1f, 0.32f, 0.66f}, kCopper);
+    Suitcase(s.At(0.1f, 0.57f, 0).Turned(12), {0.8f, 0.28f, 0.52f}, kTeal);
+}
+
+void FruitCrates(const Sketch& s) {
+    s.Shadow({1.4f, 0.8f});
+    for (const auto& [x, fruit] : {std::pair{-0.37f, kOrange}, {0.37f, kRed}}) {
+        const Sketch crate = s.At(x, 0, 0);
+        crate.Box({0.7f, 0.55f, 0.8f}, kWood);
+        crate.At(0, 0.28f, 0.4f).Panel({0.7f, 0.06f}, kDarkWood);
+        for (Sketch one : crate.Up(0.55f).Corners(0.16f, 0.18f)) one.Dome(0.17f, 0.18f, fruit, 5);
+    }
+}
+
+void Armchair(const Sketch& s, Paint cloth) {
+    s.Shadow({0.8f, 0.8f});
+    s.Box({0.6f, 0.42f, 0.76f}, cloth.Mixed(kSnow, 0.25f));
+    s.At(0, 0, -0.32f).Box({0.84f, 0.95f, 0.2f}, cloth, 0.07f);
+    for (Sketch arm : s.Mirrored()) arm.At(0.36f, 0, 0).Box({0.16f, 0.62f, 0.8f}, cloth);
+}
+
 }  // namespace
 
 void LeafyTree(Sketch s, Paint leaves) {
@@ -79,7 +123,7 @@ void Flowers(Sketch s, const Rect& ground, float perSquareUnit) {
     const Paint pair[] = {dice.Of(kPetals), dice.Of(kPetals), kYellow};
     ForCells(ground, Vector2(1 / std::sqrt(perSquareUnit)), [&](Rect cell, int, int) {
         const Vector2 place = dice.In(Around(cell.Center(), cell.Size() * 0.5f));
-        At(s, place, 0.06f).Cone(0.19f, 0, 0.16f, dice.Of(pair), 4);
+        At(s, place, 0.1f).Turned(dice.Between(0, 72)).Cone(0.19f, 0, 0.07f, dice.Of(pair), 5);
     });
 }
 
@@ -184,6 +228,10 @@ void Fixtures(Sketch s, const Plan::District& district, int level) {
             case FlowerBed: Station::FlowerBed(s, fixture.ground); break;
             case Bench: Station::Bench(FacingSouth(place)); break;
             case Bin: Station::Bin(place); break;
+            case Timetable: Station::Timetable(FacingSouth(place), {district.accent}); break;
+            case Trolley: Station::Trolley(place); break;
+            case Crates: FruitCrates(FacingSouth(place)); break;
+            case Armchair: Station::Armchair(FacingSouth(place), {district.accent}); break;
             // Lamps belong to the landscape, since their light does not depend on a level.
             case Lamp: break;
         }

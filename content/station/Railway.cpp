@@ -13,7 +13,7 @@ constexpr float kHalfGauge = 0.78f;
 /// Room for the whole of a train at either end of its run.
 constexpr float kHalfLine = 315;
 constexpr Paint kBridgePaint = kBlue.Mixed(kTeal, 0.25f);
-constexpr Paint kDeckPaint = kPaleWood.Mixed(kWall, 0.45f).Glowing(0.25f);
+constexpr Paint kDeckPaint = kPaleWood.Mixed(kWall, 0.45f);
 
 void Signal(const Sketch& s, bool clear) {
     s.Up(kGrassLevel).Box({0.5f, 0.4f, 0.5f}, kStone);
@@ -48,7 +48,7 @@ void Flight(const Sketch& s, float width, float run) {
     for (int i = 0; i <= kSteps; ++i) {
         // The slope that passengers walk on passes through the middle of each tread.
         const Sketch step = s.At(0, rise * i - 0.02f, tread * i);
-        step.Tile({width, tread}, kDeckPaint.Shaded(i % 2 == 0 ? 1 : 0.9f));
+        step.Tile({width, tread}, kDeckPaint.Shaded(i % 2 == 0 ? 1 : 0.84f));
         FacingSouth(step.At(0, -rise / 2, -tread / 2)).Panel({width, rise}, kDeckPaint.Shaded(0.78f));
     }
     for (Sketch side : s.Mirrored()) Parapet(side, {width / 2 + 0.1f, 0.1f, 0}, {width / 2 + 0.1f, kBridgeHeight, run});
@@ -70,7 +70,7 @@ void NumberPlate(const Sketch& s, int number) {
 
 void Deck(const Sketch& s, int index) {
     const Rect deck = PlatformDeck(index);
-    Block(s.Up(kBedLevel), deck, kStreetLevel - kBedLevel, kStone.Mixed(kSteel, 0.25f));
+    Block(s.Up(kBedLevel), deck, kStreetLevel - kBedLevel, kStone.Mixed(kPaleWood, 0.3f));
     for (float x : kPlatformBenchesX) {
         const Sketch lamp = s.At(kHaltX + x + 1.35f, 0, deck.min.y + 0.75f);
         if (std::abs(x) > 15) continue;
@@ -114,7 +114,7 @@ void ClosedPlatform(const Sketch& s, const Rect& deck) {
         Barrier(FacingSouth(place), 2.8f);
         TrafficCone(place.At(2.2f, 0, -0.3f));
     }
-    ForCells(Plan::Grown(deck, -1), {4.5f, 3}, [&](Rect cell, int, int) {
+    ForCells(Plan::Grown(deck, -1), {2.8f, 3}, [&](Rect cell, int, int) {
         const Sketch weeds = At(s, dice.In(cell), kFloorLevel);
         weeds.Scaled({1.6f, 1, 1}).Patch(Circle(0.5f, 6), kStone.Mixed(kGrass, 0.5f));
         Bush(weeds, 0.22f, kGrass.Shaded(0.9f));
@@ -134,7 +134,7 @@ void Track(Sketch s, int index, float west, float east) {
     Fill(ballast.Over(-1), bed, kBallast);
     Fill(ballast.Over(2), Span(west, east, bed.max.y - 0.3f, bed.max.y), kBallast.Shaded(0.8f));
     for (Sketch sleeper : Spread(line, bed.Width(), 0.95f))
-        sleeper.Tile({0.36f, 2.3f}, kDarkWood.Mixed(kBallast, 0.15f));
+        sleeper.Tile({0.36f, 2.3f}, kDarkWood.Mixed(kBallast, 0.35f));
     for (Sketch side : line.FrontAndBack()) {
         side.At(0, 0, kHalfGauge).Box({bed.Width(), kRailTop - kBedLevel, 0.13f}, kSlate.Mixed(kSteel, 0.3f));
         side.At(0, kRailTop - kBedLevel - 0.005f, kHalfGauge).Tile({bed.Width(), 0.14f}, kSilver);
@@ -189,7 +189,7 @@ void Platform(Sketch s, int look) {
                           : look == 2 ? kWall.Shaded(0.95f)
                                       : kWall.Mixed(kPaleWood, 0.3f))
                              .Glowing(0.2f);
-    const Paint pattern = look == 1 ? paving.Shaded(0.95f) : paving.Mixed(look == 2 ? kSky : kBrick, 0.25f);
+    const Paint pattern = look == 1 ? paving.Mixed(kWood, 0.2f) : paving.Mixed(look == 2 ? kSky : kBrick, 0.25f);
     const Sketch floor = s.Up(kFloorLevel);
     Fill(floor, deck, paving);
     ForCells(Span(deck.min.x, deck.max.x, deck.min.y, deck.max.y - 0.9f), Vector2(1.85f),

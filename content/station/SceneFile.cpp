@@ -168,7 +168,7 @@ void BakeStationScene(Bake& bake) {
         {"landscape", "Models/Station/Landscape"},
         {"streetLamp", "Models/Station/NightLights"},
         {"maskMap", "Scenes/NightMask"},
-        {"maskHalfLength", kNightMaskLength},
+        {"maskHalfLength", Station::kNightMaskSide},
         {"districts", List(Districts(), DistrictObject)},
         {"facilityTemplates", templates},
         {"roadPaths", EntranceRoads()},
@@ -179,7 +179,7 @@ void BakeStationScene(Bake& bake) {
         {"ground", GroundTriangles()},
     };
     bake.Write("Scenes/Station.json", scene.dump());
-    bake.Write("Scenes/NightMask.png", DrawNightMask());
+    bake.Write("Scenes/NightMask.png", Station::NightMask().ToPng());
 }
 
 }  // namespace Content

@@ -86,7 +86,7 @@ void Symbol(const Sketch& s, DistrictType district, Paint disc) {
 }  // namespace
 
 void Emblem(Sketch s, DistrictType district, Paint disc) {
-    s.Decal(Circle(1, 14), disc);
+    s.Decal(Circle(1, 18), disc);
     Symbol(s.Over().Scaled({-1, 1, 1}), district, disc);
 }
 

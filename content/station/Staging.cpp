@@ -1,5 +1,7 @@
 #include "content/station/Staging.h"
 
+#include "content/station/NightMask.h"
+
 namespace Content::Station {
 namespace {
 
@@ -24,7 +26,13 @@ std::vector<Sketch> Posts(const Sketch& s, float length, float step) {
 }
 
 void Fill(const Sketch& s, const Rect& rect, Paint paint) {
-    if (!rect.IsEmpty()) At(s, rect.Center()).Tile(rect.Size() + 0.02f, paint);
+    constexpr float kFineCell = 2.6f;
+    if (rect.IsEmpty()) return;
+    const auto tile = [&](const Rect& part, int = 0, int = 0) { At(s, part.Center()).Tile(part.Size() + 0.02f, paint); };
+    if (LengthOf(rect) < 1.5f * kFineCell) return tile(rect);
+    for (const Rect& part : Without({rect}, Penumbra())) tile(part);
+    for (const Rect& dusk : Penumbra())
+        if (dusk.Overlaps(rect)) ForCells(dusk.Intersection(rect), Vector2(kFineCell), tile);
 }
 
 void Fill(const Sketch& s, const std::vector<Rect>& rects, Paint paint) {

@@ -17,9 +17,9 @@ using Plan::Span;
 using Plan::Without;
 
 /// The heights of the ground's layers. All lie under y = 0, where the facilities put their own markings and shadows.
-inline constexpr float kGrassLevel = -0.12f;
-inline constexpr float kStreetLevel = -0.08f;
-inline constexpr float kFloorLevel = -0.04f;
+inline constexpr float kGrassLevel = -0.15f;
+inline constexpr float kStreetLevel = -0.11f;
+inline constexpr float kFloorLevel = -0.06f;
 
 inline constexpr Paint kStone = kPaving.Shaded(0.88f);
 
@@ -42,7 +42,8 @@ std::vector<Sketch> Spread(const Sketch& s, float length, float step);
 /// The fence posts of the same spread: one more, with both ends included.
 std::vector<Sketch> Posts(const Sketch& s, float length, float step);
 
-/// Paints the ground. Neighbours overlap by a hair, so that no crack opens between them.
+/// Paints the ground. Neighbours overlap by a hair, so that no crack opens between them, and where the night's
+/// lamplight fades the ground is cut finer.
 void Fill(const Sketch& s, const Rect& rect, Paint paint);
 void Fill(const Sketch& s, const std::vector<Rect>& rects, Paint paint);
 /// A band along the inside of a rectangle's edges.

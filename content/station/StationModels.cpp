@@ -14,12 +14,12 @@ namespace {
 using namespace Station;
 
 // In triangles that face the camera. The game merges a district into its facilities' mesh only up to 10,000 vertices.
-constexpr int kDistrictBudget = 3300;
+constexpr int kDistrictBudget = 4000;
 constexpr int kPlatformBudget = 800;
 constexpr int kLandscapeBudget = 160'000;
 constexpr int kNightLightsBudget = 12'000;
 
-const Occlusion kIndoors{.reach = 0.7f, .strength = 0.35f};
+const Occlusion kIndoors{.reach = 0.7f, .strength = 0.45f};
 const Occlusion kNone{.strength = 0};
 
 /// Stores what is drawn in the world as a model with its origin at `origin`.

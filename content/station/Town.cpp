@@ -61,7 +61,7 @@ void StreetLamps(const Sketch& s, const std::vector<Rect>& taken) {
 
 void Field(const Sketch& s, const Rect& field, Dice& dice) {
     constexpr Paint kCrops[] = {kYellow.Mixed(kPaleWood, 0.55f), kGrass.Mixed(kYellow, 0.35f),
-                                kPurple.Mixed(kSilver, 0.5f), kLeaf.Mixed(kGrass, 0.5f),
+                                kPurple.Mixed(kPaving, 0.6f), kLeaf.Mixed(kGrass, 0.5f),
                                 kYellow.Mixed(kPaleWood, 0.55f)};
     const Paint crop = dice.Of(kCrops);
     const Vector2 furrow = dice.Chance(0.5f) ? Vector2(1.3f, field.Height()) : Vector2(field.Width(), 1.3f);
@@ -102,8 +102,10 @@ void Town(Sketch s) {
     for (const Rect& block : Without({town}, taken)) {
         if (block.Width() < 9 || block.Height() < 9) continue;
         ForCells(block, {12, 12.5f}, [&](Rect lot, int, int) {
-            if (std::ranges::none_of(gates, [&](const Rect& gate) { return gate.Overlaps(Plan::Grown(lot, -2)); }))
-                Lot(s, lot);
+            const std::vector<Rect> free = Without({lot}, gates);
+            if (free.size() == 1 && free.front() == lot) return Lot(s, lot);
+            for (const Rect& rest : free)
+                if (std::min(rest.Width(), rest.Height()) > 4.5f) Garden(s, rest);
         });
     }
 }
