@@ -75,6 +75,8 @@ Model Occluded(Model model, const Occlusion& occlusion) {
             const float smallness = InverseLerp(6 * occlusion.reach, 2.5f * occlusion.reach, sample.span);
             if (smallness == 0) continue;
             const Vertex& first = *sample.corners.front();
+            // The layers of a floor would only blot one another.
+            if (occlusion.ground && first.position.y < 0 && first.normal.y > 0.99f) continue;
             const Vector3 inward = sample.inward / static_cast<float>(sample.corners.size());
             const auto hiddenAt = [&](Vector3 point) { return HiddenSky(caster, point, first.normal, occlusion); };
             float hidden = hiddenAt(MoveTowards(first.position, first.position + inward * 0.5f, kInset));

@@ -22,7 +22,7 @@ inline constexpr float kHaltX = 16;
 inline const Vector3 kHaltPosition{0, 0, -18};
 /// Where passengers board, from the middle of the train.
 inline constexpr float kTrainDoorsX[] = {-9, -3, 3, 9};
-/// The benches along the back of a platform, each with a lamp or a sign.
+/// The benches along the back of a platform, each with a lamp or under a canopy.
 inline constexpr float kPlatformBenchesX[] = {-18, -10, -2, 19};
 
 /// The paving between the hall and platform 1.

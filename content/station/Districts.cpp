@@ -46,7 +46,7 @@ struct Finish {
           plaster(kWall.Mixed(kYellow, 0.1f).Mixed(accent, level >= 3 ? 0.12f : 0).Glowing(kWallGlow)),
           trim((level >= 3 ? kSnow : kWall).Glowing(kWallGlow)),
           crown(level >= 5 ? kGold.Glowing(kWallGlow) : accent),
- industrial(district.type == DistrictType::ElectricRoom) {}
+          industrial(district.type == DistrictType::ElectricRoom) {}
 
     int level;
     Paint accent, plaster, trim, crown;
@@ -94,7 +94,8 @@ void Pipework(const Sketch& face, float length, float height, const Finish& fini
     for (Sketch cabinet : Spread(face.Up(0.95f), length, 3.3f)) {
         cabinet.Box({1.2f, 0.7f, 0.3f}, kSteel);
         cabinet.At(0.27f, 0.35f, 0.15f).Disc(0.22f, kSnow.Glowing());
-        for (Sketch lamp : cabinet.At(-0.27f, 0.35f, 0.15f).Row(2, {0, 0.26f, 0})) lamp.Panel({0.3f, 0.14f}, kGreen.Glowing());
+        for (Sketch lamp : cabinet.At(-0.27f, 0.35f, 0.15f).Row(2, {0, 0.26f, 0}))
+            lamp.Panel({0.3f, 0.14f}, kGreen.Glowing());
     }
 }
 
@@ -130,7 +131,7 @@ void CutAwayWall(const Sketch& s, float length, float height, const Finish& fini
           finish.level >= 5 ? kGold : kSilver);
 }
 
-void Wall(const Sketch& s, const Plan::Wall& wall, float height, const Finish& finish) {
+void Wall(const Sketch& s, const Plan::Wall& wall, const Rect& floor, float height, const Finish& finish) {
     const bool alongX = wall.side == Side::North || wall.side == Side::South;
     const float length = alongX ? wall.ground.Width() : wall.ground.Height();
     const Sketch line = At(s, wall.ground.Center()).Turned(alongX ? 180 : 90);
@@ -144,9 +145,13 @@ void Wall(const Sketch& s, const Plan::Wall& wall, float height, const Finish& f
     if (length < 1) return;
 
     const float step = finish.level == 1 ? length : high ? 3.3f : 6.6f;
-    for (Sketch pier : Posts(line.At(0, 0, wall.side == Side::North || wall.side == Side::West ? 0.06f : -0.06f),
-                             length - 0.44f, step)) {
-        Pier(pier, height + (alongX ? 0.02f : 0), finish);
+    const bool back = wall.side == Side::North || wall.side == Side::West;
+    std::vector<Sketch> piers = Posts(line.At(0, 0, back ? 0.06f : -0.06f), length - 0.44f, step);
+    // The piers at the corners belong to the walls along x. Seen from the east, a wall's x runs south.
+    if (!alongX && wall.ground.min.y < floor.min.y + 0.5f && !high) piers.pop_back();
+    if (!alongX && wall.ground.max.y > floor.max.y - 0.5f) piers.erase(piers.begin());
+    for (const Sketch& pier : piers) {
+        Pier(pier, height, finish);
         if (finish.level >= 3 && high) pier.At(0, height - 0.75f, 0.3f).Cone(0.08f, 0.18f, 0.3f, kLamplight, 4);
         if (finish.level >= 4 && !high) Bush(pier.Up(height + 0.3f), 0.3f);
     }
@@ -160,10 +165,12 @@ void Portal(const Sketch& s, const Rect& doorway, const Finish& finish) {
         const Sketch tower = portal.At(x, 0, 0);
         tower.Box({0.85f, 0.9f, 0.85f}, kBrick.Glowing(kWallGlow));
         tower.Box({0.68f, spring + 0.4f, 0.68f}, finish.trim);
-        tower.Up(spring + 0.4f).Taper({0.95f, 0.6f, 0.95f}, {0.1f, 0.1f}, finish.crown);
-        if (finish.level >= 3) Flag(tower.Up(spring + 0.9f).Turned(180), 1.3f, finish.accent);
+        tower.Up(spring + 0.4f).Taper({0.95f, 0.6f, 0.95f}, {0.1f, 0.1f}, finish.level >= 5 ? finish.crown : kBrick);
+        if (finish.level >= 3) Flag(tower.Up(spring + 0.9f).Turned(180), 1.3f, kRed);
     }
-    portal.Up(spring - 0.2f).Scaled({1, 0.34f, 1}).Extrude(ArcBand(half, 0.75f, 0, 180, 10), 0.3f, finish.accent);
+    portal.Up(spring - 0.2f)
+        .Scaled({1, 0.34f, 1})
+        .Extrude(ArcBand(half, 1, 0, 180, 10), 0.4f, kBrick.Glowing(kWallGlow));
     Clock(portal.At(0, spring + half * 0.3f, 0.1f), 0.65f + 0.05f * finish.level,
           finish.level >= 4 ? kGold : finish.trim);
 }
@@ -181,7 +188,7 @@ void Room(const Sketch& s, const District& district, int level) {
     const auto heightOf = [&](Side side) {
         return side == Side::North ? elevation.north : side == Side::West ? elevation.west : kCutAway;
     };
-    for (const Plan::Wall& wall : Plan::WallsOf(district)) Wall(s, wall, heightOf(wall.side), finish);
+    for (const Plan::Wall& wall : Plan::WallsOf(district)) Wall(s, wall, district.floor, heightOf(wall.side), finish);
 
     const float top = heightOf(elevation.signSide) + 0.25f;
     NameBoard(elevation.signSide == Side::North

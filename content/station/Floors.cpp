@@ -62,17 +62,20 @@ void Parquet(const Sketch& s, const Rect& ground, Paint paint) {
 Tones TonesOf(const Plan::District& district, int level) {
     const Paint accent{district.accent};
     const float strength = 0.55f + 0.11f * level;
-    const auto tones = [&](Paint ground, Paint pattern) { return Tones{ground, ground.Mixed(pattern, std::min(strength, 1.0f))}; };
+    const auto tones = [&](Paint ground, Paint pattern) {
+        return Tones{ground, ground.Mixed(pattern, std::min(strength, 1.0f))};
+    };
     switch (district.type) {
-        case DistrictType::StationEntrance: return tones(kPaving, kPaving.Mixed(kBrick, 0.28f));
+        case DistrictType::StationEntrance: return tones(kPaving, kPaving.Mixed(kBrick, 0.36f));
         case DistrictType::BoardingArea: return tones(kPaving, kPaving.Mixed(kSteel, 0.4f));
-        case DistrictType::StationHall: return tones(kWall.Shaded(0.96f), kPaleWood.Mixed(kWall, 0.3f));
+        case DistrictType::StationHall: return tones(kWall.Shaded(0.96f), kPaleWood.Mixed(kWall, 0.15f));
         case DistrictType::ElectricRoom: return tones(kSteel.Mixed(kSilver, 0.45f), kSteel.Shaded(0.9f));
         case DistrictType::Bookstore: return tones(kPaleWood, kWood.Mixed(kPaleWood, 0.25f));
         case DistrictType::CoffeeHouse: return tones(kWood.Mixed(kPaleWood, 0.3f), kWood.Mixed(kDarkWood, 0.3f));
         case DistrictType::SmokingRoom: return tones(kSilver.Mixed(accent, 0.35f), kSilver.Mixed(accent, 0.55f));
         case DistrictType::Restroom: return tones(kSnow.Mixed(accent, 0.42f).Shaded(0.96f), kSnow);
-        case DistrictType::TicketCenter: return tones(kWall.Mixed(kSnow, 0.4f).Shaded(0.97f), kSnow.Mixed(accent, 0.33f));
+        case DistrictType::TicketCenter:
+            return tones(kWall.Mixed(kSnow, 0.4f).Shaded(0.97f), kSnow.Mixed(accent, 0.3f));
         default: return tones(kSnow.Mixed(accent, 0.13f).Shaded(0.95f), kSnow.Mixed(accent, 0.42f).Shaded(0.95f));
     }
 }
@@ -124,19 +127,20 @@ void QueueRunners(const Sketch& s, const Plan::District& district, int level, Pa
 void Rugs(const Sketch& s, DistrictType district, Paint paint) {
     std::vector<Rect> rugs;
     if (district == DistrictType::StationHall) rugs = {Span(17.2f, 27.5f, 33, 45), Span(32.5f, 42.7f, 37.3f, 45)};
-    if (district == DistrictType::Bookstore) rugs = {Span(8.8f, 12.6f, 25.6f, 29)};
+    if (district == DistrictType::Bookstore) rugs = {Span(10.2f, 13.1f, 25.4f, 29.2f)};
     for (const Rect& rug : rugs) {
         At(s, rug.Center()).Patch(RoundedRectangle(rug.Size(), 0.9f), paint);
-        At(s, rug.Center()).Over().Patch(RoundedRectangle(rug.Size() - 0.5f, 0.7f), paint.Mixed(kSnow, 0.45f));
+        At(s, rug.Center()).Over().Patch(RoundedRectangle(rug.Size() - 0.5f, 0.7f), paint.Mixed(kSnow, 0.3f));
     }
 }
 
 /// Chevrons that lead from the forecourt to the trains.
 void Wayfinding(const Sketch& s, const Rect& ground, Paint paint) {
-    for (Vector2 place : {Vector2(48, 3.2f), {41, 13.6f}, {41, 16.9f}, {39, 29.6f}, {30, 47.2f}, {25, 51.8f}}) {
+    for (Vector2 place : {Vector2(48, 3.6f), {41, 13.6f}, {41, 16.9f}, {39, 29.6f}, {30, 47.2f}, {25, 51.8f}}) {
         if (!ground.Contains(place)) continue;
         for (Sketch chevron : At(s, place).Row(2, {0, 0, 0.65f}))
-            chevron.Patch({{-0.8f, -0.4f}, {0, 0.05f}, {0.8f, -0.4f}, {0.8f, -0.02f}, {0, 0.43f}, {-0.8f, -0.02f}}, paint);
+            chevron.Patch({{-0.8f, -0.4f}, {0, 0.05f}, {0.8f, -0.4f}, {0.8f, -0.02f}, {0, 0.43f}, {-0.8f, -0.02f}},
+                          paint);
     }
 }
 
@@ -152,7 +156,9 @@ void Floor(Sketch s, const Plan::District& district, const Rect& ground, int lev
     if (level >= 5) Border(floor.Over(3), Plan::Grown(ground, -0.95f), 0.14f, kGold);
 
     const Sketch inlay = floor.Over(4);
-    QueueRunners(inlay, district, level, accent);
+    // The blue rooms have blue furniture, which would merge with a runner of their own colour.
+    const bool blue = district.accent.b > 0.8f && district.accent.r < 0.4f;
+    QueueRunners(inlay, district, level, blue ? kYellow.Mixed(kPaleWood, 0.45f) : accent);
     Rugs(floor.Over(3), district.type, tones.ground.Mixed({district.accent}, 0.45f + 0.06f * level));
     Wayfinding(inlay, ground, kOrange);
     switch (district.type) {
@@ -161,6 +167,7 @@ void Floor(Sketch s, const Plan::District& district, const Rect& ground, int lev
             return Inlay(At(inlay, {48, -2.6f}).OnlyIf(ground == district.floor), 2 + 0.15f * level, accent, level);
         case DistrictType::BoardingArea:
         case DistrictType::ElectricRoom:
+        case DistrictType::TicketCenter:
         case DistrictType::SecurityCheckpoint: return;
         default: {
             const Rect& entry = district.standing.front();

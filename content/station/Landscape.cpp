@@ -17,11 +17,13 @@ constexpr float kSparseChunkSize = 64;
 
 /// Grass wherever nothing else covers the ground, so that few pixels are painted twice.
 void Grass(const Sketch& s) {
+    // The grass lies lower than its neighbours, so it reaches under their edges.
+    constexpr float kTuck = 0.3f;
     std::vector<Rect> covered;
     for (int i = 0; i < Plan::kPlatformCount; ++i) covered.push_back(TrackBed(i));
-    for (const Rect& street : Streets()) covered.push_back(Plan::Grown(street, kPavementWidth - 0.3f));
+    for (const Rect& street : Streets()) covered.push_back(Plan::Grown(street, kPavementWidth - kTuck));
     for (const Plan::District& district : Plan::Districts())
-        for (const Rect& ground : GroundOf(district)) covered.push_back(ground);
+        for (const Rect& ground : GroundOf(district)) covered.push_back(Plan::Grown(ground, -kTuck));
     for (int i = 0; i < Plan::kPlatformCount; ++i) covered.push_back(Plan::PlatformDeck(i));
     const Rect world = Span(TrackBed(0).min.x, TrackBed(0).max.x, -300, 400);
     Fill(s.Up(kGrassLevel), Without({world}, covered), kGrass);

@@ -10,7 +10,7 @@ using namespace Plan;
 /// The light keeps its strength as far as the walls' outer faces, and is gone this far beyond.
 constexpr float kMargin = 0.6f;
 constexpr float kFade = 2.2f;
-constexpr float kOpenAirLight = 0.5f;
+constexpr float kOpenAirLight = 0.34f;
 constexpr int kPixels = 512;
 
 }  // namespace
@@ -41,7 +41,8 @@ const std::vector<Rect>& Penumbra() {
     static const std::vector<Rect> penumbra = [] {
         std::vector<Rect> rects;
         for (const District& district : Districts())
-            std::ranges::copy(Without({Grown(district.floor, kMargin + kFade + 0.5f)}, rects), std::back_inserter(rects));
+            std::ranges::copy(Without({Grown(district.floor, kMargin + kFade + 0.5f)}, rects),
+                              std::back_inserter(rects));
         for (const District& district : Districts())
             if (district.hasWalls) rects = Without(rects, std::array{district.floor});
         const Rect platforms{PlatformDeck(0).min, DistrictOf(DistrictType::BoardingArea).floor.max};

@@ -12,6 +12,7 @@
 #include "content/station/Railway.h"
 #include "content/station/Signs.h"
 #include "content/station/StationModels.h"
+#include "content/tables/Fleet.h"
 
 namespace fs = std::filesystem;
 
@@ -29,9 +30,8 @@ public:
     explicit Diorama(fs::path assets) : assets(std::move(assets)) {}
 
     void Place(const std::string& path, Vector3 position = Vector3(0), float yaw = 0) {
-        const fs::path file = assets / (path + ".glb");
-        if (fs::exists(file))
-            model.Add(DecodeGlb(ReadFile(file)), Engine::Compose(position, Engine::AngleAxis(yaw, Engine::kUp)));
+        model.Add(DecodeGlb(ReadFile(assets / (path + ".glb"))),
+                  Engine::Compose(position, Engine::AngleAxis(yaw, Engine::kUp)));
     }
     void Place(const Facility& facility, int look) {
         Place(fmt::format("Models/Facilities/{}_{}", NameOf(facility.type), look), facility.position, facility.yaw);
@@ -51,7 +51,7 @@ std::span<const Facility> FurnitureOf(const District& district) {
     return std::span(district.facilities).subspan(1);
 }
 
-/// Drops the shapes that reach out of `window`.
+/// Drops the triangles that reach out of `window`.
 void Crop(Model& model, const Rect& window) {
     for (Piece& piece : model.pieces) {
         std::vector<Vertex> kept;
@@ -66,23 +66,28 @@ void Crop(Model& model, const Rect& window) {
 /// Puts the diorama on a slab, as if it were cut out of the ground.
 void Plinth(Diorama& diorama, const Rect& ground, float top, Paint paint) {
     Crop(diorama.model, Plan::Grown(ground, 0.7f));
+    // The pictures' light is brighter than the game's and would bleach the pale floors.
+    for (Piece& piece : diorama.model.pieces)
+        for (Vertex& corner : piece.corners)
+            if (corner.position.y < 0.01f && corner.normal.y > 0.99f) corner.color = corner.color.Shaded(0.88f);
     diorama.Add([&](Sketch s) { Block(s.Up(top - 0.7f), Plan::Grown(ground, 0.25f), 0.7f, paint); });
 }
 
-/// The west end of the first platforms, with their tracks.
+/// The east end of the first platforms, with their tracks.
 Model PlatformsPicture(const fs::path& assets, int count) {
     const District& district = Plan::DistrictOf(DistrictType::BoardingArea);
     const Rect first = Plan::PlatformDeck(0);
-    const Rect ground = Span(first.min.x, first.min.x + 11 + 4 * count, first.min.y, TrackBed(count - 1).max.y);
+    const Rect ground = Span(first.max.x - 11 - 4 * count, first.max.x, first.min.y, TrackBed(count - 1).max.y);
     Diorama diorama(assets);
     for (int i = 0; i < count; ++i) {
         diorama.Place(FurnitureOf(district)[i], 2);
         diorama.Add([&](Sketch s) {
             const Rect deck = Plan::PlatformDeck(i).Intersection(ground);
-            Block(s.Up(-0.6f), deck, 0.55f, kWall);
+            Block(s.Up(-0.6f), deck, 0.52f, kPaving);
             Fill(s.Up(kFloorLevel), Span(deck.min.x, deck.max.x, deck.max.y - 0.75f, deck.max.y - 0.45f), kYellow);
             Track(s, i, ground.min.x, ground.max.x);
         });
+        diorama.Place(kTrains[i].SmallModel(), {ground.min.x + 5 + 4 * i, Plan::kRailTop, Plan::TrackZ(i)}, 90);
     }
     Plinth(diorama, ground, -0.6f, kStone);
     return diorama.model;
@@ -93,7 +98,12 @@ void AddEmblem(Model& model, const District& district) {
     const Bounds extent = model.Extent();
     const float radius = (extent.Size().x + extent.Size().z) * 0.1f;
     model.Add(DrawForCamera([&](Sketch s) {
-        const Sketch badge = s.At(extent.Center() + Vector3(0.25f, 0, -0.25f) * extent.Size()).Up(radius * 0.2f).Turned(180 + Plan::kCameraAngles.y).Pitched(-42).At(0, -radius * 1.2f, 3 * radius).Scaled(radius);
+        const Sketch badge = s.At(extent.Center() + Vector3(0.25f, 0, -0.25f) * extent.Size())
+                                 .Up(radius * 0.2f)
+                                 .Turned(180 + Plan::kCameraAngles.y)
+                                 .Pitched(-42)
+                                 .At(0, -radius * 1.2f, 3 * radius)
+                                 .Scaled(radius);
         badge.Decal(Circle(1.16f, 24), kSnow.Glowing());
         Emblem(badge.At(0, 0, 0.05f), district.type, Paint{district.accent}.Glowing());
     }));
@@ -102,7 +112,8 @@ void AddEmblem(Model& model, const District& district) {
 /// A plot as the game shows it before the player can afford it.
 void AddIdlePlot(Diorama& diorama, const District& district) {
     Model plot = DrawForCamera([&](Sketch s) { Plot(s, district); });
-    std::erase_if(plot.pieces, [&](const Piece& piece) { return piece.node != 0 && plot.nodes[piece.node].name != "upModelDim"; });
+    std::erase_if(plot.pieces,
+                  [&](const Piece& piece) { return piece.node != 0 && plot.nodes[piece.node].name != "upModelDim"; });
     diorama.model.Add(plot);
 }
 
@@ -118,9 +129,14 @@ Model DistrictPicture(const fs::path& assets, const District& district) {
     Diorama diorama(assets);
     diorama.Place(district, 3);
     for (const Facility& facility : FurnitureOf(district)) diorama.Place(facility, 2);
-    const bool forecourt = district.type == DistrictType::StationEntrance;
-    Plinth(diorama, forecourt ? Span(31, 52, district.floor.min.y, district.floor.max.y) : district.floor, kStreetLevel,
-           forecourt ? kPaving : kStone);
+    if (district.type != DistrictType::StationEntrance) {
+        Plinth(diorama, district.floor, kStreetLevel, kStone);
+        return diorama.model;
+    }
+    const Rect busStop = Span(31, 52, Plan::kKerb - Plan::kLaneWidth, district.floor.max.y);
+    diorama.Add([&](Sketch s) { Fill(s, Span(busStop.min.x, busStop.max.x, busStop.min.y, Plan::kKerb), kAsphalt); });
+    diorama.Place(kBuses[0].Model(), {38, 0, Plan::kKerb - Plan::kLaneWidth / 2}, -90);
+    Plinth(diorama, busStop, kStreetLevel, kPaving);
     return diorama.model;
 }
 
@@ -155,9 +171,9 @@ void WriteStationPreview(const fs::path& assets, const fs::path& picture, const 
     for (const District& district : Plan::Districts()) {
         const int built = level > 0 ? level : district.MainBody().initLevel;
         if (built == 0) {
- AddIdlePlot(station, district);
- continue;
-}
+            AddIdlePlot(station, district);
+            continue;
+        }
         station.Place(district, built);
         for (const Facility& facility : FurnitureOf(district)) {
             const bool stands = facility.districtLevel <= built && (level > 0 || facility.initLevel > 0);
@@ -168,9 +184,9 @@ void WriteStationPreview(const fs::path& assets, const fs::path& picture, const 
         for (const Plan::SpecialSite& site : Plan::SpecialSites())
             station.Place(fmt::format("Models/Props/{}", site.name), site.position, site.yaw);
     if (night) {
- ApplyLamplight(station.model);
- station.Place("Models/Station/NightLights");
-}
+        ApplyLamplight(station.model);
+        station.Place("Models/Station/NightLights");
+    }
 
     const RenderOptions options{.width = wide ? 1920 : 720,
                                 .height = wide ? 1080 : 1280,

@@ -144,8 +144,8 @@ void Bench(Sketch s, Paint seat) {
 void Lamp(Sketch s) {
     s.Up(kGrassLevel).Cone(0.22f, 0.1f, 0.7f, kSlate, 4);
     s.Rod({0, 0.5f, 0}, {0, kLampHeight, 0}, 0.11f, kSlate);
-    s.Up(kLampHeight - 0.25f).Cone(0.2f, 0.32f, 0.48f, kLamplight, 4);
-    s.Up(kLampHeight + 0.23f).Cone(0.42f, 0, 0.28f, kSlate, 4);
+    s.Up(kLampHeight - 0.25f).Cone(0.24f, 0.36f, 0.6f, kLamplight, 4);
+    s.Up(kLampHeight + 0.35f).Cone(0.38f, 0, 0.3f, kSlate, 4);
 }
 
 void LampLight(Sketch s) {
@@ -164,7 +164,7 @@ void TrafficCone(Sketch s) {
 
 void Barrier(Sketch s, float length, Paint stripe) {
     for (Sketch post : Posts(s, length - 0.15f, 2.6f)) post.Box({0.14f, 0.95f, 0.14f}, kSnow);
-    s.Up(0.52f).Box({length, 0.3f, 0.17f}, kSnow);
+    s.Up(0.52f).Box({length, 0.3f, 0.17f}, kSnow.Glowing(0.5f));
     for (Sketch mark : Spread(s.At(0, 0.67f, 0.085f), length, 0.9f))
         mark.Decal({{-0.32f, -0.15f}, {0.1f, -0.15f}, {0.32f, 0.15f}, {-0.1f, 0.15f}}, stripe);
 }

@@ -70,10 +70,10 @@ void NumberPlate(const Sketch& s, int number) {
 
 void Deck(const Sketch& s, int index) {
     const Rect deck = PlatformDeck(index);
-    Block(s.Up(kBedLevel), deck, kStreetLevel - kBedLevel, kStone.Mixed(kPaleWood, 0.3f));
+    Block(s.Up(kBedLevel), deck, kStreetLevel - kBedLevel, kStone.Mixed(kSteel, 0.12f));
     for (float x : kPlatformBenchesX) {
         const Sketch lamp = s.At(kHaltX + x + 1.35f, 0, deck.min.y + 0.75f);
-        if (std::abs(x) > 15) continue;
+        if (std::abs(x) > 15) continue;  // Under a canopy.
         Lamp(lamp);
         LampLight(lamp);
     }
@@ -81,30 +81,30 @@ void Deck(const Sketch& s, int index) {
         .At(kHaltX + 7, 0, deck.Center().y + 0.6f)
         .Scaled({2.4f, 1, 1})
         .LightPool(3, kLamplight.Translucent(0.4f));
-    const Sketch post = s.At(deck.max.x - 0.7f, 0, deck.min.y + 0.75f);
-    post.Rod({0, kStreetLevel, 0}, {0, 2.2f, 0}, 0.12f, kSlate);
+    const Sketch post = s.At(deck.max.x + 0.6f, 0, deck.min.y + 0.75f);
+    post.Rod({0, kGrassLevel, 0}, {0, 2.2f, 0}, 0.12f, kSlate);
     NumberPlate(FacingSouth(post.Up(2.7f)), index + 1);
     Signal(s.At(deck.min.x - 2, 0, deck.max.y - 0.6f), index % 2 == 0);
     Signal(s.At(deck.max.x + 9 + 3 * index, 0, deck.max.y - 0.6f), index % 2 == 1);
 }
 
-/// A roof over the back of the deck, where it hides nobody.
-void Canopy(const Sketch& s, float length, int look) {
+/// A roof over the back of the deck. One of glass lets the locomotive be seen behind it.
+void Canopy(const Sketch& s, float length, int look, bool glazed) {
     const Paint roof = look == 1 ? kBrick : look == 2 ? kBlue : kTeal;
     const Paint frame = look == 3 ? kGold : kSnow;
-    s.At(0, 0, -0.4f).SunShadow(Rectangle({length, 2}), 1.6f, 0.6f, 0.16f);
-    for (Sketch post : s.Row(2, {length - 1.6f, 0, 0})) post.Box({0.2f, 3, 0.2f}, look == 1 ? kDarkWood : frame);
-    const Sketch top = s.At(0, 2.95f, -0.7f);
+    s.At(0, 0, -0.4f).SunShadow(Rectangle({length, 1.6f}), 1.6f, 0.6f, glazed ? 0.07f : 0.16f);
+    for (Sketch post : s.Row(2, {length - 0.6f, 0, 0})) post.Box({0.2f, 3, 0.2f}, look == 1 ? kDarkWood : frame);
+    const Sketch top = s.At(0, 2.95f, -0.4f);
     if (look == 1) {
-        top.Profile({{-1.5f, 0}, {1.5f, 0}, {0, 0.7f}}, length, roof);
+        top.Profile({{-1.3f, 0}, {1.3f, 0}, {0, 0.7f}}, length, roof);
     } else {
-        top.Scaled({1, 0.5f, 1}).Profile(Arc(1.6f, 0, 180, 5), length, look == 3 ? kGlass.Glowing(0.6f) : roof);
-        for (Sketch rib : Posts(top, length, 2.2f))
-            rib.Scaled({1, 0.52f, 1})
-                .Profile(Arc(1.68f, 0, 180, 5), look == 3 ? 0.3f : 0.16f, look == 3 ? roof : frame);
+        const Sketch vault = top.Scaled({1, 0.5f, 1});
+        vault.Profile(Arc(1.3f, 0, 180, 4), length, glazed ? kGlass.Translucent(0.3f) : roof);
+        for (Sketch rib : Posts(vault, length, 2.4f)) rib.Profile(ArcBand(1.4f, 0.22f, 0, 180, 4), 0.16f, frame);
     }
-    for (Sketch tooth : Spread(top.At(0, 0, 1.52f), length, 0.55f))
-        tooth.Decal({{-0.27f, 0.05f}, {0.27f, 0.05f}, {0, -0.32f}}, frame);
+    top.At(0, -0.08f, 1.32f).Box({length, 0.2f, 0.12f}, roof);
+    for (Sketch tooth : Spread(top.At(0, -0.08f, 1.38f), length, 0.55f))
+        tooth.Decal({{-0.27f, 0}, {0.27f, 0}, {0, -0.28f}}, look == 3 ? frame : roof);
 }
 
 void ClosedPlatform(const Sketch& s, const Rect& deck) {
@@ -185,10 +185,7 @@ void Platform(Sketch s, int look) {
     const Rect deck = PlatformDeck(0);
     if (look == 0) return ClosedPlatform(s, deck);
 
-    const Paint paving = (look == 1   ? kPaving
-                          : look == 2 ? kWall.Shaded(0.95f)
-                                      : kWall.Mixed(kPaleWood, 0.3f))
-                             .Glowing(0.2f);
+    const Paint paving = (look == 1 ? kPaving : look == 2 ? kWall.Shaded(0.95f) : kWall.Mixed(kPaleWood, 0.3f));
     const Paint pattern = look == 1 ? paving.Mixed(kWood, 0.2f) : paving.Mixed(look == 2 ? kSky : kBrick, 0.25f);
     const Sketch floor = s.Up(kFloorLevel);
     Fill(floor, deck, paving);
@@ -206,7 +203,8 @@ void Platform(Sketch s, int look) {
     const Sketch back = FacingSouth(s.At(kHaltX, 0, deck.min.y + 0.75f));
     for (float x : kPlatformBenchesX)
         Bench(back.At(0.5f - x, 0, 0).Turned(180), look == 1 ? kWood : look == 2 ? kRed : kWine);
-    Canopy(back.At(17, 0, 0), look == 1 ? 6.5f : 9, look);
+    Canopy(back.At(-18.4f, 0, 0), 4.4f, look, false);
+    if (look >= 2) Canopy(back.At(17, 0, 0), 9, look, true);
     if (look >= 2) FlowerBed(s, Span(deck.max.x - 1.2f, deck.max.x - 0.3f, deck.min.y + 1.6f, deck.max.y - 1));
     if (look == 3) Clock(back.At(0.65f, 2.3f, 0.2f), 0.45f, kGold);
 }

@@ -73,6 +73,11 @@ void Symbol(const Sketch& s, DistrictType district, Paint disc) {
             s.At(-0.1f, 0, 0).Decal(Symmetric({{0.26f, -0.36f}, {0.44f, -0.1f}, {0.46f, 0.38f}}), kLit);
             s.At(0.36f, 0.08f, 0).Decal(ArcBand(0.27f, 0.11f, -90, 90, 4), kLit);
             return s.At(-0.06f, -0.5f, 0).Panel({1.05f, 0.12f}, kLit);
+        case DistrictType::StationEntrance:
+            s.Up(0.08f).Decal(Rectangle({1.4f, 0.78f}, 0.12f), kLit);
+            for (Sketch window : cut.Up(0.2f).Row(3, {0.41f, 0, 0})) window.Panel({0.31f, 0.28f}, disc);
+            for (Sketch wheel : s.Up(-0.36f).Row(2, {0.76f, 0, 0})) wheel.Decal(Circle(0.18f, 8), kLit);
+            return;
         default:
             s.Up(0.08f).Decal(Rectangle({0.9f, 1.05f}, 0.16f), kLit);
             cut.Up(0.25f).Panel({0.62f, 0.34f}, disc);

@@ -28,7 +28,9 @@ std::vector<Sketch> Posts(const Sketch& s, float length, float step) {
 void Fill(const Sketch& s, const Rect& rect, Paint paint) {
     constexpr float kFineCell = 2.6f;
     if (rect.IsEmpty()) return;
-    const auto tile = [&](const Rect& part, int = 0, int = 0) { At(s, part.Center()).Tile(part.Size() + 0.02f, paint); };
+    const auto tile = [&](const Rect& part, int = 0, int = 0) {
+        At(s, part.Center()).Tile(part.Size() + 0.02f, paint);
+    };
     if (LengthOf(rect) < 1.5f * kFineCell) return tile(rect);
     for (const Rect& part : Without({rect}, Penumbra())) tile(part);
     for (const Rect& dusk : Penumbra())

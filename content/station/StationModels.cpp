@@ -19,7 +19,7 @@ constexpr int kPlatformBudget = 800;
 constexpr int kLandscapeBudget = 160'000;
 constexpr int kNightLightsBudget = 12'000;
 
-const Occlusion kIndoors{.reach = 0.7f, .strength = 0.45f};
+const Occlusion kIndoors{.reach = 0.7f, .strength = 0.42f};
 const Occlusion kNone{.strength = 0};
 
 /// Stores what is drawn in the world as a model with its origin at `origin`.
