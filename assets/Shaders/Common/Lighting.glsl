@@ -19,9 +19,7 @@ vec3 Daylight(vec3 facing) {
 
 vec4 Shade(vec4 paint, vec3 point, vec3 facing) {
     vec2 onMask = vec2(point.x, -point.z) / max(2.0 * _MaskHalfLength, 1.0) + 0.5;
-    // Floors have a glow. Open ground has none, and its triangles are too large to take the light of a wall they touch.
-    bool isOpenGround = glow == 0.0 && facing.y > 0.99 && point.y < 0.05;
-    float lamplit = isOpenGround ? 0.0 : textureLod(_MaskMap, onMask, 0.0).r * _NightRatio;
+    float lamplit = textureLod(_MaskMap, onMask, 0.0).r * _NightRatio;
     vec3 light = Daylight(facing) * mix(_NightColor.rgb, kLamplight, lamplit);
     // Under the lamps only what is a light itself stands out; lit windows and screens show a little by day too.
     float ownLight = glow * mix(1.0, glow * glow, lamplit) * max(_NightRatio, 0.35);
