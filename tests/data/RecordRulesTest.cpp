@@ -4,6 +4,7 @@
 
 #include "data/RecordLinks.h"
 #include "data/config/GameConfig.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/GameSettingsPrefs.h"
 #include "framework/core/Messenger.h"
 #include "framework/core/TimeManager.h"
@@ -81,11 +82,15 @@ TEST_F(RecordRulesTest, OnlyALaterDayResetsTheDay) {
     }
 }
 
-TEST_F(RecordRulesTest, CountsTheStartsOfTheSecondDay) {
+TEST_F(RecordRulesTest, CountsTheStartsOfTheSecondDayAndReportsTheFirst) {
+    AnalyticsManager::Init();
+    int reports = 0;
+    AnalyticsManager::Observe().onAttribution.Add(RecordManager::Instance(), [&](const std::string&) { ++reports; });
     for (auto [wait, count] : {std::pair{24h, 0}, {6h, 1}, {10h, 2}, {10h, 2}}) {
         Wait(wait);
         Record().Login();
         EXPECT_EQ(Record().GetAnalyticsData("SecondDayLoginCount"), count);
+        EXPECT_EQ(reports, std::min(count, 1));
     }
     EXPECT_FALSE(Record().IsFirstDay());
     EXPECT_TRUE(Record().IsIn3Day());

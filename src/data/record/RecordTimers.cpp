@@ -5,6 +5,7 @@
 #include "data/record/RecordData.h"
 #include "data/record/Saturating.h"
 #include "engine/core/Log.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/RandomUtil.h"
 #include "framework/core/TimeManager.h"
 
@@ -19,6 +20,8 @@ constexpr TimeSpan kLongestBoost = 2h;
 constexpr TimeSpan kSpPackWindow = days(7);
 /// The first offers of a new game have no discount.
 constexpr int kRefreshesBeforeDiscounts = 2;
+/// The attribution event for a player who comes back on the second day.
+constexpr const char* kSecondDayToken = "d2k7vq";
 
 const Railway::GameConfig& Config() {
     return Railway::GameConfig::Instance();
@@ -42,6 +45,7 @@ void RecordData::Login() {
         diamond = Config().InitDiamondCount;
     } else if (!IsFirstDay() && Since(firstLoginDate) <= days(2)) {
         AddAnalyticsData("SecondDayLoginCount", 1);
+        if (GetAnalyticsData("SecondDayLoginCount") == 1) AnalyticsManager::AdjustSetEvent(kSecondDayToken);
     }
 }
 
