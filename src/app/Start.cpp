@@ -1,29 +1,33 @@
 #include "app/Start.h"
 
-#include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
-#include "framework/Namespaces.h"
+#include "app/GameScene.h"
+#include "app/SplashCanvas.h"
+#include "framework/config/BuildConfig.h"
+#include "theme/Texts.h"
+#include "ui/Templates.h"
 
 namespace Railway {
 namespace {
 
-constexpr auto kGameScene = "Game";
+constexpr auto kSplashScene = "Splash";
 
-void BuildGameScene() {
-    Camera& camera = Scene::Create("MainCamera").Add<Camera>();
-    camera.isMain = true;
-    camera.background = Color::Hex(0x8CC968);
+void BuildSplashScene() {
+    Theme::Widget<SplashCanvas>().BuildUnder(Scene::Root());
 }
 
 }  // namespace
 
 void StartGame() {
-    Scene::Register(kGameScene, {BuildGameScene});
-    Scene::Load(kGameScene);
+    Theme::DefineTextTags();
+    RegisterScreenTemplates();
+
+    Scene::Register(kSplashScene, {BuildSplashScene});
+    Scene::Register(BuildConfig::Instance().SceneName, GameScene());
+    Scene::Load(kSplashScene);
 }
 
 bool HasGameSceneStarted() {
-    return Scene::CurrentName() == kGameScene;
+    return Scene::CurrentName() == BuildConfig::Instance().SceneName;
 }
 
 }  // namespace Railway

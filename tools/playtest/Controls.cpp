@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
+#include "framework/pages/UIManager.h"
 #include "tools/playtest/ControlPaths.h"
 
 namespace Playtest {
@@ -54,7 +55,10 @@ Json Ui(Player&, Arguments& arguments) {
     for (const AnchoredRect* control : visible)
         if (KindOf(control->Object()) && (listsAll || !RectInView(*control).IsEmpty()))
             controls.push_back(Describe(*control, PathOf(*control, visible)));
-    return {{"controls", std::move(controls)}};
+    Json pages = Json::array();
+    for (const auto& [name, page] : Orvane::UIManager::Pages())
+        if (page && page->IsOpened()) pages.push_back(name);
+    return {{"pages", std::move(pages)}, {"controls", std::move(controls)}};
 }
 
 /// Names may hold spaces, with or without quotes round the path.

@@ -5,6 +5,7 @@ namespace Playtest {
 Subject Controls();
 Subject Expectations();
 Subject Gestures();
+Subject Pages();
 Subject Pictures();
 Subject Reports();
 Subject Sessions();
@@ -14,6 +15,7 @@ std::span<const Subject> Subjects() {
         Controls(),      // ui, text, tap
         Expectations(),  // expect, remember, until
         Gestures(),      // tap-at, drag, wheel, pinch
+        Pages(),         // open
         Pictures(),      // shot, frames
         Reports(),       // log, events
         Sessions(),      // start, wait, away, restart, language

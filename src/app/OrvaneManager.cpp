@@ -1,0 +1,36 @@
+#include "app/OrvaneManager.h"
+
+#include "data/tables/TableManager.h"
+#include "engine/scene/Application.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/core/TimeManager.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/tween/TweenManager.h"
+
+namespace Orvane::OrvaneManager {
+namespace {
+
+struct Progress {
+    bool isInitialized = false;
+};
+
+}  // namespace
+
+void PreInit() {
+    Application::Current().SetTargetFrameRate(60);
+    LanguageManager::Init();
+    TimeManager::Instance().Init();
+    AudioManager::Init();
+    TweenManager::Init(20, 5, 0, true);
+    Railway::TableManager::Init();
+}
+
+void PostInit() {
+    PerRun<Progress>().isInitialized = true;
+}
+
+bool IsInitialized() {
+    return PerRun<Progress>().isInitialized;
+}
+
+}  // namespace Orvane::OrvaneManager

@@ -1,0 +1,36 @@
+#include "ui/Templates.h"
+
+#include "framework/pages/UIManager.h"
+#include "theme/Pages.h"
+#include "ui/common/CommonPop.h"
+#include "ui/shop/settings/LanguagePage.h"
+#include "ui/shop/settings/RatePage.h"
+#include "ui/shop/settings/SettingsPage.h"
+
+namespace Railway {
+using namespace Theme;
+
+void RegisterScreenTemplates() {
+    // Common.
+    Template::Register(UIManager::kPopUpBgTemplate, [](SceneObject& object) { PopUpBackdrop().BuildInto(object); });
+    RegisterWidget<CommonPop>();
+
+    // The main screen.
+
+    // Districts.
+
+    // Rewarded offers.
+
+    // The shop.
+
+    // Purchase offers.
+
+    // Tasks and the season pass.
+
+    // Settings.
+    RegisterWidget<SettingsPage>();
+    RegisterWidget<LanguagePage>();
+    RegisterWidget<RatePage>();
+}
+
+}  // namespace Railway

@@ -1,0 +1,35 @@
+#include <map>
+
+#include "data/config/UIConfig.h"
+#include "framework/pages/UIManager.h"
+#include "tools/playtest/Player.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Railway;
+
+/// The pages that their usual opener fills. Any other is just opened.
+const std::map<std::string, void (*)(), std::less<>> kOpeners = {
+    {"CommonPop", [] { UIManager::CheckDiamondEnough(std::numeric_limits<int>::max()); }},
+};
+
+Json Open(Player& player, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    if (const auto opener = kOpeners.find(name); opener != kOpeners.end())
+        opener->second();
+    else
+        UIManager::Open({name});
+    player.Wait(0.6);  // Until it takes input.
+    return {};
+}
+
+}  // namespace
+
+Subject Pages() {
+    return {{
+        {"open", "TEMPLATE", Open},
+    }};
+}
+
+}  // namespace Playtest
