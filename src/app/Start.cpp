@@ -4,6 +4,7 @@
 #include "app/SplashCanvas.h"
 #include "framework/config/BuildConfig.h"
 #include "theme/Texts.h"
+#include "trains/pages/Templates.h"
 #include "ui/Templates.h"
 
 namespace Railway {
@@ -20,6 +21,7 @@ void BuildSplashScene() {
 void StartGame() {
     Theme::DefineTextTags();
     RegisterScreenTemplates();
+    RegisterTrainPageTemplates();
 
     Scene::Register(kSplashScene, {BuildSplashScene});
     Scene::Register(BuildConfig::Instance().SceneName, GameScene());

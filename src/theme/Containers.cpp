@@ -1,7 +1,7 @@
 #include "theme/Containers.h"
 
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/ListView.h"
 
 namespace Railway::Theme {
 namespace {
@@ -61,6 +61,14 @@ View Scroller(Axis axis, View content) {
         ScrollView& view = object.Add<ScrollView>(axis);
         content.BuildInto(view.Content().Object());
         view.FitContent();
+    });
+}
+
+View List(Axis axis, float spacing, Padding padding) {
+    return View("List").Then([=](SceneObject& object) {
+        ListView& list = object.Add<ListView>(axis);
+        list.SetSpacing(spacing);
+        list.SetPadding(padding);
     });
 }
 

@@ -63,5 +63,7 @@ View Divider();
 
 /// A `ScrollView` whose content is this row or column. It takes the spare room, and scrolls when that is too little.
 View Scroller(Axis axis, View content);
+/// An empty `ListView`, which takes the spare room both ways.
+View List(Axis axis, float spacing = 0, Padding padding = {});
 
 }  // namespace Railway::Theme

@@ -1,0 +1,35 @@
+#include "trains/pages/TrainPageKit.h"
+
+#include "engine/text/LocalizedLabel.h"
+
+namespace Railway {
+
+TrainRecordData& OwnedTrain(int trainId) {
+    return RecordManager::Data().GetTrainRecordDataByID(trainId);
+}
+
+const TrainData& TrainRow(int trainId) {
+    return TableManager::TbTrains().GetById(trainId);
+}
+
+const TrainQualityData& QualityOf(int trainId) {
+    return TableManager::TbTrainQualities().GetById(TrainRow(trainId).QualityId);
+}
+
+std::string PercentText(float ratio) {
+    return fmt::format("{:g}%", std::nearbyint(ratio * 10'000.0) / 100);
+}
+
+std::string DepartureText(int hour) {
+    return fmt::format("{:02}:00", hour + 1);
+}
+
+void ShowSprite(Image& image, std::string_view spriteName) {
+    image.SetSprite(UIConfig::Instance().GetSpriteByName(spriteName));
+}
+
+void ShowTerm(Label& label, std::string_view term) {
+    label.Object().GetOrAdd<LocalizedLabel>().SetTerm(term);
+}
+
+}  // namespace Railway

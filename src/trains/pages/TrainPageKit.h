@@ -1,0 +1,24 @@
+#pragma once
+
+// What the train pages' code has in common. For `.cpp` files only.
+#include "data/record/RecordManager.h"
+#include "data/tables/TableManager.h"
+#include "theme/PageKit.h"
+
+namespace Railway {
+
+/// The record of an owned train.
+TrainRecordData& OwnedTrain(int trainId);
+const TrainData& TrainRow(int trainId);
+const TrainQualityData& QualityOf(int trainId);
+
+/// 1.15 is "115%": at most two decimals, and none that are 0.
+std::string PercentText(float ratio);
+/// A train that boards during an hour leaves at its end: hour 0 is "01:00" and hour 23 is "24:00".
+std::string DepartureText(int hour);
+
+void ShowSprite(Image& image, std::string_view spriteName);
+/// From now on the label shows this term in the language of the moment.
+void ShowTerm(Label& label, std::string_view term);
+
+}  // namespace Railway
