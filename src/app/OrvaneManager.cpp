@@ -2,9 +2,13 @@
 
 #include "data/tables/TableManager.h"
 #include "engine/scene/Application.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/console/GMManager.h"
 #include "framework/core/TimeManager.h"
 #include "framework/language/LanguageManager.h"
+#include "framework/store/AppManager.h"
 #include "framework/tween/TweenManager.h"
 
 namespace Orvane::OrvaneManager {
@@ -23,9 +27,13 @@ void PreInit() {
     AudioManager::Init();
     TweenManager::Init(20, 5, 0, true);
     Railway::TableManager::Init();
+    GMManager::Init();
 }
 
 void PostInit() {
+    AppManager::Init();
+    AdsManager::Init();
+    AnalyticsManager::Init();
     PerRun<Progress>().isInitialized = true;
 }
 

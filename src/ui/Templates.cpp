@@ -3,6 +3,7 @@
 #include "framework/pages/UIManager.h"
 #include "theme/Pages.h"
 #include "ui/common/CommonPop.h"
+#include "ui/common/FrameworkLayouts.h"
 #include "ui/shop/settings/LanguagePage.h"
 #include "ui/shop/settings/RatePage.h"
 #include "ui/shop/settings/SettingsPage.h"
@@ -14,6 +15,7 @@ void RegisterScreenTemplates() {
     // Common.
     Template::Register(UIManager::kPopUpBgTemplate, [](SceneObject& object) { PopUpBackdrop().BuildInto(object); });
     RegisterWidget<CommonPop>();
+    RegisterFrameworkTemplates();
 
     // The main screen.
 

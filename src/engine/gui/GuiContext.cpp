@@ -20,8 +20,9 @@ ImVec4 Shade(std::uint32_t rgb, float alpha = 1) {
 
 void SetStyle(ImGuiStyle& style) {
     style.WindowPadding = {6, 6};
-    style.FramePadding = {3, 3};
+    style.FramePadding = {2, 3};
     style.ItemSpacing = {3, 4};
+    style.ItemInnerSpacing = {2, 4};
     style.WindowRounding = style.ChildRounding = style.FrameRounding = 4;
     style.WindowTitleAlign = {0.5f, 0.5f};
     style.ScrollbarSize = 8;

@@ -11,6 +11,7 @@
 #include "framework/config/BuildConfig.h"
 #include "framework/console/DeviceTabs.h"
 #include "framework/core/TimeManager.h"
+#include "framework/pages/UIManager.h"
 
 namespace Orvane {
 namespace {
@@ -80,6 +81,16 @@ void GMManager::OnGMClick() {
     debugType = DebugType::Instruct;
     const bool isShowDebugWindow = !window->Object().IsActive();
     window->SetActive(isShowDebugWindow);
+    ShowBackdrop(isShowDebugWindow);
+}
+
+void GMManager::ShowBackdrop(bool shown) {
+    if (!shown && bgCanvas) std::exchange(bgCanvas, nullptr)->SetActive(false);
+    if (!shown || bgCanvas) return;
+    bgCanvas = UIManager::GetPopUpBg();
+    bgCanvas->Object().GetOrAdd<Canvas>().sortingOrder = 32700;
+    bgCanvas->Object().SetSiblingIndex(Object().SiblingIndex());
+    bgCanvas->SetAlpha(0.8f);
 }
 
 void GMManager::DrawWindow() {

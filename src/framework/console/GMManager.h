@@ -38,6 +38,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    void ShowBackdrop(bool shown);
     void DrawWindow();
     void DrawTabButton(const char* name, DebugType tab);
     void DrawInstruct();

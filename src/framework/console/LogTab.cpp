@@ -28,7 +28,7 @@ void LogTab::Draw(float referenceHeight) {
     // A fifth, which leaves the rest of the window to the chosen entry.
     Gui::ScrollView("entries", referenceHeight * 0.2f, [this] {
         for (int i = 0; i < std::ssize(logInformations); ++i)
-            if (filters[logInformations[i].type].isShown) Gui::Row([&] { DrawEntry(i); });
+            if (filters[logInformations[i].type].isShown) DrawEntry(i);
     });
     Gui::ScrollView("chosen", 0, [this] {
         if (currentLogIndex >= 0) Gui::Label(logInformations[currentLogIndex].message);
