@@ -12,6 +12,7 @@
 #include "framework/core/TimeManager.h"
 #include "framework/dialogs/ModalDialogs.h"
 #include "framework/store/AppHandlers.h"
+#include "framework/widgets/Buttons.h"
 #include "framework/widgets/LinkOpener.h"
 #include "tests/support/PlayTest.h"
 
@@ -53,6 +54,19 @@ TEST_F(SimulatedServices, AVideoIsSilentAndPaysOnlyThroughItsRewardButton) {
     ShowVideo();
     EXPECT_EQ(rewards, 2);
     EXPECT_EQ(AdsManager::RewardVideoShowTimes(), 2);
+}
+
+TEST_F(SimulatedServices, AClickedAdButtonWaitsForItsNextCheck) {
+    SceneObject& object = Scene::Create("Video");
+    const SceneObject& loadingIcon = object.AddChild("loadingIcon");
+    const AdButton& button = object.Add<AdButton>();
+    EXPECT_TRUE(button.Interactable());
+
+    button.onClick();
+    Do("wait 2.9");
+    EXPECT_TRUE(loadingIcon.IsActive() && !button.Interactable());
+    Do("wait 0.2");
+    EXPECT_TRUE(!loadingIcon.IsActive() && button.Interactable());
 }
 
 TEST_F(SimulatedServices, OtherAdsTakeTheirPlacesUnlessThePlayerIsAdFree) {
