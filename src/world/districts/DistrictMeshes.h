@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "framework/Namespaces.h"
+
+namespace Engine {
+class MeshRenderer;
+}
+
+namespace Railway {
+
+/// Draws all of a district's facilities as one mesh, of which there is one for each level of detail.
+class DistrictMeshes : public Component {
+public:
+    void InitLODGroup();
+
+    /// From the next combining on, the model's own mesh is drawn from here instead of by itself.
+    void AddModelToLODGroup(int lod, SceneObject& model);
+    void RemoveModelFromLODGroup(int lod, SceneObject& model);
+    void CombineFacilityMeshesFromAllGroups();
+
+    /// Shows the station's level of detail, and follows it from now on.
+    void DisplayCurrentLODLevel();
+    /// Shows nothing until `DisplayCurrentLODLevel`.
+    void HideAllLODLevel();
+    void SwitchLODLevel();
+
+private:
+    struct Group {
+        Handle<MeshRenderer> combined;
+        std::vector<Handle<MeshRenderer>> models;
+    };
+
+    void CombineFacilityMeshesFromLODGroup(const Group& group) const;
+
+    std::vector<Group> groups;
+    bool canSwitchLOD = false;
+};
+
+}  // namespace Railway
