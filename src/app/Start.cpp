@@ -2,10 +2,14 @@
 
 #include "app/GameScene.h"
 #include "app/SplashCanvas.h"
+#include "app/Wiring.h"
+#include "data/config/AtlasManager.h"
 #include "framework/config/BuildConfig.h"
 #include "theme/Texts.h"
 #include "trains/pages/Templates.h"
 #include "ui/Templates.h"
+#include "world/GameManager.h"
+#include "world/facilities/FacilityTemplates.h"
 
 namespace Railway {
 namespace {
@@ -14,12 +18,15 @@ constexpr auto kSplashScene = "Splash";
 
 void BuildSplashScene() {
     Theme::Widget<SplashCanvas>().BuildUnder(Scene::Root());
+    Scene::Create("AtlasManager").Add<AtlasManager>();
 }
 
 }  // namespace
 
 void StartGame() {
     Theme::DefineTextTags();
+    InstallLinks();
+    RegisterFacilityTemplates();
     RegisterScreenTemplates();
     RegisterTrainPageTemplates();
 
@@ -29,7 +36,7 @@ void StartGame() {
 }
 
 bool HasGameSceneStarted() {
-    return Scene::CurrentName() == BuildConfig::Instance().SceneName;
+    return GameManager::Initted();
 }
 
 }  // namespace Railway

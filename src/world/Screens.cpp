@@ -11,8 +11,12 @@ struct InstalledScreens {
 
 }  // namespace
 
-Screens& Screens::Current() { return *PerRun<InstalledScreens>().screens; }
+Screens& Screens::Current() {
+    return *PerRun<InstalledScreens>().screens;
+}
 
-void Screens::Install(std::unique_ptr<Screens> screens) { PerRun<InstalledScreens>().screens = std::move(screens); }
+void Screens::Install(std::unique_ptr<Screens> screens) {
+    PerRun<InstalledScreens>().screens = std::move(screens);
+}
 
 }  // namespace Railway

@@ -5,9 +5,15 @@
 
 namespace Railway::WorldLayers {
 
-inline Layer Facilities() { return Layer::Named("Facilities"); }
-inline Layer Ground() { return Layer::Named("Ground"); }
+inline Layer Facilities() {
+    return Layer::Named("Facilities");
+}
+inline Layer Ground() {
+    return Layer::Named("Ground");
+}
 /// The staff too.
-inline Layer Passengers() { return Layer::Named("Passengers"); }
+inline Layer Passengers() {
+    return Layer::Named("Passengers");
+}
 
 }  // namespace Railway::WorldLayers

@@ -9,6 +9,7 @@ Subject Pages();
 Subject Pictures();
 Subject Reports();
 Subject Sessions();
+Subject Station();
 
 std::span<const Subject> Subjects() {
     static const Subject subjects[] = {
@@ -19,6 +20,7 @@ std::span<const Subject> Subjects() {
         Pictures(),      // shot, frames
         Reports(),       // log, events
         Sessions(),      // start, wait, away, restart, language
+        Station(),       // record, world, tap-district, max-station
     };
     return subjects;
 }

@@ -1,8 +1,10 @@
 // How a district's facilities rise in level: the timed build of its main building, and instant upgrades.
 
+#include "data/config/AudioConfig.h"
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/core/Time.h"
+#include "framework/audio/AudioManager.h"
 #include "world/districts/DistrictMeshes.h"
 #include "world/districts/DistrictsManager.h"
 
@@ -36,6 +38,7 @@ void DistrictController::CheckBuildComplete() {
 void DistrictController::CompleteBuild() {
     record->districtState = DistrictState::Operating;
     mainBody->BuildComplete();
+    AudioManager::PlaySound(AudioConfig::Instance().BuildingComplete);
     record->BuildCompleteTime = {};
     RecordManager::Data().ResetAccBuildAd(mainBody->FacilityId());
     meshes->DisplayCurrentLODLevel();
@@ -65,13 +68,16 @@ bool DistrictController::IsDueForInitLevel(const FacilityData& row, int level) {
     const FacilityLevelInfo& requirement = row.AtLevel(level);
     if (requirement.PreDistrictId <= 0) return true;
     const int mainBodyId = TableManager::TbDistricts().GetById(requirement.PreDistrictId).FacilityIds.front();
-    return RecordManager::Data().GetFacilityCurLevel(requirement.PreDistrictId, mainBodyId) >= requirement.PreDistrictLevel;
+    return RecordManager::Data().GetFacilityCurLevel(requirement.PreDistrictId, mainBodyId) >=
+           requirement.PreDistrictLevel;
 }
 
 bool DistrictController::CheckPower(int facilityId) const {
     const FacilityController& facility = *facilities.at(facilityId);
     if (facility.IsMaxLevel()) return false;
-    const auto costAt = [&](int level) { return facility.TbFacilityData().GetDataValue(FacilityDataType::CostPower, level); };
+    const auto costAt = [&](int level) {
+        return facility.TbFacilityData().GetDataValue(FacilityDataType::CostPower, level);
+    };
     return DistrictsManager::FreePower() - costAt(facility.Level() + 1) + costAt(facility.Level()) >= 0;
 }
 

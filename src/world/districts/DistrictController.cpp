@@ -1,10 +1,14 @@
 #include "world/districts/DistrictController.h"
 
+#include "data/config/AudioConfig.h"
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/pages/UIManager.h"
 #include "world/districts/DistrictMeshes.h"
 #include "world/districts/DistrictsManager.h"
 
@@ -85,14 +89,19 @@ void DistrictController::UpdateLocationCount() {
 }
 
 bool DistrictController::HasRoom() const {
-    return (counts.queuePlaces == 0 || counts.queuePassengers < counts.queuePlaces) && counts.passengers < counts.places;
+    return (counts.queuePlaces == 0 || counts.queuePassengers < counts.queuePlaces) &&
+           counts.passengers < counts.places;
 }
 
 void DistrictController::OnSelected(Selector&) {
-    if (DistrictsManager::Instance().IsClickable() && mainBody) OpenRefitPage();
+    const bool isPageMoving = !UIManager::GetCanvasGroup().blocksRaycasts;
+    if (!isPageMoving && DistrictsManager::Instance().IsClickable() && mainBody) OpenRefitPage();
 }
 
-void DistrictController::OpenRefitPage() { FocusTo(mainBody->FacilityId()); }
+void DistrictController::OpenRefitPage() {
+    AudioManager::PlaySound(AudioConfig::Instance().ClickBuilding);
+    FocusTo(mainBody->FacilityId());
+}
 
 void DistrictController::FocusTo(int facilityId) {
     DeFocusCurrent();

@@ -45,9 +45,13 @@ FacilityController& DistrictsManager::Facility(int facilityId) {
     throw std::out_of_range("the station has no facility " + std::to_string(facilityId));
 }
 
-DistrictController* DistrictsManager::FindDistrict(int districtId) { return FindIn(Instance().districts, districtId); }
+DistrictController* DistrictsManager::FindDistrict(int districtId) {
+    return FindIn(Instance().districts, districtId);
+}
 
-FacilityController* DistrictsManager::FindFacility(int facilityId) { return FindIn(Instance().facilities, facilityId); }
+FacilityController* DistrictsManager::FindFacility(int facilityId) {
+    return FindIn(Instance().facilities, facilityId);
+}
 
 int DistrictsManager::GetHallPassengerCount() const {
     int count = 0;

@@ -1,9 +1,9 @@
 // The districts' objects in the game scene.
 
+#include "data/tables/TableManager.h"
 #include "engine/navigation/BezierPath.h"
 #include "engine/navigation/BoxCollider.h"
 #include "engine/render/Sprite.h"
-#include "data/tables/TableManager.h"
 #include "world/StationFile.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/BuildEffectController.h"

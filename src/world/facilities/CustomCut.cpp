@@ -4,7 +4,9 @@
 
 namespace Railway {
 
-void CustomCut::SetCut() { CutGroundAt(Object(), Object().Rotation() * Size()); }
+void CustomCut::SetCut() {
+    CutGroundAt(Object(), Object().Rotation() * Size());
+}
 
 void CutGroundAt(SceneObject& object, Vector3 size) {
     NavigationCut& cut = object.GetOrAdd<NavigationCut>();

@@ -23,9 +23,13 @@ std::optional<RayHit> GroundBelow(Vector3 point) {
 
 }  // namespace
 
-bool EntranceController::CanSpawn() { return PerRun<Arrivals>().canSpawn; }
+bool EntranceController::CanSpawn() {
+    return PerRun<Arrivals>().canSpawn;
+}
 
-void EntranceController::SetCanSpawn(bool canSpawn) { PerRun<Arrivals>().canSpawn = canSpawn; }
+void EntranceController::SetCanSpawn(bool canSpawn) {
+    PerRun<Arrivals>().canSpawn = canSpawn;
+}
 
 void EntranceController::Init(DistrictController& owner, int facilityId, int startLevel) {
     FacilityController::Init(owner, facilityId, startLevel);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "world/facilities/FacilityController.h"
+#include "world/vehicles/VehicleType.h"
 
 namespace Engine {
 class BezierPath;
 }
 
 namespace Railway {
-
-enum class VehicleType { None, Bus, Car, Subway };
 
 /// A facility that brings passengers to the station, on foot or in vehicles, as often as its traffic says.
 class EntranceController : public FacilityController {

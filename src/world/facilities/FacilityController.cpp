@@ -29,9 +29,13 @@ void FacilityController::OnModelUpdate(SceneObject& model) {
     if (focus->IsFocusing()) focus->RefreshFocusModel();
 }
 
-void FacilityController::Focus() { focus->Focus(); }
+void FacilityController::Focus() {
+    focus->Focus();
+}
 
-void FacilityController::DeFocus() { focus->DeFocus(); }
+void FacilityController::DeFocus() {
+    focus->DeFocus();
+}
 
 SceneObject& FacilityController::WorldUIPosition() const {
     if (settings.worldUIPosition) return *settings.worldUIPosition;

@@ -22,15 +22,25 @@ void FacilityController::UpdateLevel(int newLevel) {
     Messenger::Broadcast("OnRateUpdate");
 }
 
-int FacilityController::UpCostCash() const { return UpgradeStat(FacilityDataType::UpCostCash); }
+int FacilityController::UpCostCash() const {
+    return UpgradeStat(FacilityDataType::UpCostCash);
+}
 
-int FacilityController::UpCostTime() const { return UpgradeStat(FacilityDataType::UpCostTime); }
+int FacilityController::UpCostTime() const {
+    return UpgradeStat(FacilityDataType::UpCostTime);
+}
 
-int FacilityController::UpCostPower() const { return UpgradeLevel() > MaxLevel() ? 0 : PowerNeededAt(UpgradeLevel()); }
+int FacilityController::UpCostPower() const {
+    return UpgradeLevel() > MaxLevel() ? 0 : PowerNeededAt(UpgradeLevel());
+}
 
-bool FacilityController::IsPreDistrictUnlocked() const { return DistrictsManager::IsRequirementMet(Requirement()); }
+bool FacilityController::IsPreDistrictUnlocked() const {
+    return DistrictsManager::IsRequirementMet(Requirement());
+}
 
-bool FacilityController::IsUpdateDistrictLevelEnough() const { return !IsMaxLevel() && IsPreDistrictUnlocked(); }
+bool FacilityController::IsUpdateDistrictLevelEnough() const {
+    return !IsMaxLevel() && IsPreDistrictUnlocked();
+}
 
 bool FacilityController::IsUpdatePowerEnough() const {
     if (IsMaxLevel()) return false;
@@ -47,9 +57,13 @@ bool FacilityController::IsUpdateConditionEnough() const {
 }
 
 // The row of the level that is left by the upgrade.
-const FacilityLevelInfo& FacilityController::Requirement() const { return data->AtLevel(std::max(UpgradeLevel() - 1, 0)); }
+const FacilityLevelInfo& FacilityController::Requirement() const {
+    return data->AtLevel(std::max(UpgradeLevel() - 1, 0));
+}
 
-int FacilityController::UpgradeLevel() const { return district->IsBuilding() ? level : level + 1; }
+int FacilityController::UpgradeLevel() const {
+    return district->IsBuilding() ? level : level + 1;
+}
 
 int FacilityController::UpgradeStat(FacilityDataType type) const {
     return UpgradeLevel() > MaxLevel() ? 0 : ToInt(data->GetDataValue(type, UpgradeLevel()));

@@ -11,7 +11,8 @@ namespace {
 int FirstWithRoom(const std::vector<int>& ids) {
     for (const int id : ids) {
         FacilityController* facility = DistrictsManager::FindFacility(id);
-        if (facility && facility->Level() > 0 && facility->GetDistrictController().IsOperating() && facility->GetPoint())
+        if (facility && facility->Level() > 0 && facility->GetDistrictController().IsOperating() &&
+            facility->GetPoint())
             return id;
     }
     return -1;

@@ -1,6 +1,9 @@
 #include "world/facilities/FacilityTemplates.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "world/StationFile.h"
+#include "world/WorldLayers.h"
 #include "world/facilities/CustomCut.h"
 #include "world/facilities/EntranceController.h"
 #include "world/facilities/FacilityEffectManager.h"
@@ -29,7 +32,23 @@ FacilitySettings ReadSettings(SceneObject& facility, const Json& kind) {
     return settings;
 }
 
-void BuildFacility(SceneObject& facility, const Json& kind) {
+/// Someone behind the counter, who looks about and now and then lifts a hand.
+void AddWorker(SceneObject& facility, const Json& marker, const std::string& model) {
+    SceneObject& worker = AddMarker(facility, "Worker", marker);
+    worker.SetLayer(WorldLayers::Passengers());
+    Template::Get(model).BuildInto(worker);
+
+    constexpr Easing kSoft = Easing::InOutSine;
+    const Curve glance{{0.1f, 0}, {0.2f, 28, kSoft}, {0.35f, 28}, {0.5f, -22, kSoft}, {0.62f, -22}, {0.72f, 0, kSoft}};
+    const Curve reach{{0.7f, 0}, {0.78f, -65, kSoft}, {0.88f, -55}, {1, 0, kSoft}};
+    Clip idle(Random::Range(5, 7));
+    if (SceneObject* head = worker.FindDescendant("Head")) idle.Turn(*head, glance, kUp);
+    if (SceneObject* arm = worker.FindDescendant("ArmRight")) idle.Turn(*arm, reach, kRight);
+    worker.Add<Animator>().AddState("Idle", std::move(idle)).AtStart().Looping();
+}
+
+void BuildFacility(SceneObject& facility, const std::string& path, const Json& kind) {
+    for (const Json& marker : kind.at("workers")) AddWorker(facility, marker, "Models/" + path + "_Staff");
     for (const Json& point : kind.at("points")) AddMarker(facility, "Point", point).Add<InteractionPoint>();
     for (const Json& cut : kind.at("customCuts")) AddMarker(facility, "Cut", cut).Add<CustomCut>();
 
@@ -48,7 +67,9 @@ void BuildFacility(SceneObject& facility, const Json& kind) {
 void RegisterFacilityTemplates() {
     FacilityEffectManager::RegisterTemplates();
     for (const auto& entry : StationFile::Get("facilityTemplates").items())
-        Template::Register(entry.key(), [&kind = entry.value()](SceneObject& object) { BuildFacility(object, kind); });
+        Template::Register(entry.key(), [path = entry.key(), &kind = entry.value()](SceneObject& object) {
+            BuildFacility(object, path, kind);
+        });
 }
 
 }  // namespace Railway

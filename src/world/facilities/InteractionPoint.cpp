@@ -8,7 +8,9 @@ void InteractionPoint::Hold(PassengerController* passenger) {
     if (passenger && !IsHeldBy(passenger)) passengers.push_back(passenger);
 }
 
-void InteractionPoint::Release(PassengerController* passenger) { std::erase(passengers, passenger); }
+void InteractionPoint::Release(PassengerController* passenger) {
+    std::erase(passengers, passenger);
+}
 
 bool InteractionPoint::IsHeldBy(const PassengerController* passenger) const {
     return std::ranges::find(passengers, passenger) != passengers.end();

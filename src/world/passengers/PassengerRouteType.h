@@ -1,13 +1,11 @@
 #pragma once
 
+#include "data/NamedEnum.h"
+
 namespace Railway {
 
-enum class PassengerRouteType {
-    None,
-    Entrance,  ///< Leaving disappointed.
-    Hall,      ///< Leaving angry.
-    Platform,
-    Wander,
-};
+/// The ways out of the station: disappointed from the `Entrance`, angry from the `Hall`, off a train from the
+/// `Platform`, or just passing by.
+NAMED_ENUM(PassengerRouteType, None, Entrance, Hall, Platform, Wander);
 
 }  // namespace Railway

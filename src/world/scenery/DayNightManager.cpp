@@ -24,7 +24,9 @@ void DayNightManager::Init() {
     isInit = true;
 }
 
-DayNightState DayNightManager::CurrentState() { return PerRun<Sky>().state; }
+DayNightState DayNightManager::CurrentState() {
+    return PerRun<Sky>().state;
+}
 
 void DayNightManager::SetCurrentState(DayNightState state) {
     PerRun<Sky>().state = state;

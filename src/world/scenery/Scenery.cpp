@@ -14,12 +14,15 @@
 namespace Railway {
 namespace {
 
-const Template& ModelOf(const char* member) { return Template::Get(StationFile::Get(member)); }
+const Template& ModelOf(const char* member) {
+    return Template::Get(StationFile::Get(member));
+}
 
 void BuildNavigationMesh() {
     const auto numbers = StationFile::Get("ground").get<std::vector<float>>();
     std::vector<Vector3> corners;
-    for (std::size_t i = 0; i + 2 < numbers.size(); i += 3) corners.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
+    for (std::size_t i = 0; i + 2 < numbers.size(); i += 3)
+        corners.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
     Navigation::Build(corners);
 }
 
@@ -37,7 +40,9 @@ void BuildGround() {
     ground.Add<BoxCollider>(Bounds{{-kReach, -1, -kReach}, {kReach, 0, kReach}});
 }
 
-constexpr float At(float hour) { return hour / 24; }
+constexpr float At(float hour) {
+    return hour / 24;
+}
 
 void BuildDaylight() {
     constexpr Color kNight{0.30f, 0.37f, 0.62f}, kDawn{0.95f, 0.76f, 0.74f}, kMorning{1, 0.96f, 0.9f};
@@ -45,7 +50,8 @@ void BuildDaylight() {
 
     SceneObject& object = Scene::Create("DayNight");
     DayNightManager& manager = object.Add<DayNightManager>();
-    manager.nightRatioCurve = {{At(4), 1}, {At(6), 0, Easing::InOutSine}, {At(18.5f), 0}, {At(20.5f), 1, Easing::InOutSine}};
+    manager.nightRatioCurve = {
+        {At(4), 1}, {At(6), 0, Easing::InOutSine}, {At(18.5f), 0}, {At(20.5f), 1, Easing::InOutSine}};
     manager.colorGradient = {{At(4), kNight},  {At(5.5f), kDawn},     {At(6.5f), kMorning}, {At(8), kWhite},
                              {At(17), kWhite}, {At(18.5f), kEvening}, {At(19.6f), kDusk},   {At(20.5f), kNight}};
     manager.maskMap = Resources::Load<Texture>(StationFile::Get("maskMap"));
@@ -58,7 +64,8 @@ void BuildDaylight() {
 std::vector<Action> StationPreloads() {
     constexpr int kModelSlices = 16;
     std::vector<Action> steps{BuildNavigationMesh, [] { ModelOf("landscape"); }, [] { ModelOf("streetLamp"); }};
-    for (int slice = 0; slice < kModelSlices; ++slice) steps.emplace_back([slice] { LoadFacilityModels(slice, kModelSlices); });
+    for (int slice = 0; slice < kModelSlices; ++slice)
+        steps.emplace_back([slice] { LoadFacilityModels(slice, kModelSlices); });
     return steps;
 }
 
