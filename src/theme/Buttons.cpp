@@ -19,7 +19,7 @@ View Face(ButtonColor color) {
 }
 
 void AnimateSwitch(SceneObject& object) {
-    constexpr float kTravel = 39;
+    static constexpr float kTravel = 39;
     Image& track = *object.Child(0).Get<Image>();
     AnchoredRect& knob = AnchoredRect::Of(object.Child(0).Child(0));
     Animator& animator = object.Add<Animator>();

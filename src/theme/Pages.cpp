@@ -125,6 +125,10 @@ View FullScreen(View header, View body, Color ground) {
                 Column(std::move(topBar), body.Width(kPageSize.x).GrowY()).Gap(0));
 }
 
+View Curtain(View content) {
+    return Page(Layering::PopUp, Fade, Barrier({}), std::move(content));
+}
+
 View Hud(View content) {
     return Page(Layering::InOrder, Fade, {}, Stack(content.Grow().MaxWidth(kWidestHud)));
 }

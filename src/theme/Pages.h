@@ -16,6 +16,8 @@ View Showcase(View content, View outside = {});
 View Sheet(View title, View body, View close = {}, View outside = {});
 /// Hides the world. A top bar holds the row `header`, and the body gets the rest, one page wide.
 View FullScreen(View header, View body, Color ground = kInset);
+/// A pop-up that fades in over everything; `content` covers the screen.
+View Curtain(View content);
 /// Controls over the world, which fade in. `content` covers the screen, up to a shape of 3:4: pin things to it.
 View Hud(View content);
 

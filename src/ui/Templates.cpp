@@ -2,8 +2,11 @@
 
 #include "framework/pages/UIManager.h"
 #include "theme/Pages.h"
+#include "ui/common/AttPop.h"
 #include "ui/common/CommonPop.h"
 #include "ui/common/FrameworkLayouts.h"
+#include "ui/common/DiamondCostPage.h"
+#include "ui/common/SeasonPassBuyPop.h"
 #include "ui/shop/settings/LanguagePage.h"
 #include "ui/shop/settings/RatePage.h"
 #include "ui/shop/settings/SettingsPage.h"
@@ -16,6 +19,9 @@ void RegisterScreenTemplates() {
     Template::Register(UIManager::kPopUpBgTemplate, [](SceneObject& object) { PopUpBackdrop().BuildInto(object); });
     RegisterWidget<CommonPop>();
     RegisterFrameworkTemplates();
+    RegisterWidget<AttPop>();
+    RegisterWidget<DiamondCostPage>();
+    RegisterWidget<SeasonPassBuyPop>();
 
     // The main screen.
 

@@ -3,6 +3,7 @@
 #include "data/config/UIConfig.h"
 #include "framework/pages/UIManager.h"
 #include "tools/playtest/Player.h"
+#include "ui/common/DiamondCostPage.h"
 
 namespace Playtest {
 namespace {
@@ -12,6 +13,7 @@ using namespace Railway;
 /// The pages that their usual opener fills. Any other is just opened.
 const std::map<std::string, void (*)(), std::less<>> kOpeners = {
     {"CommonPop", [] { UIManager::CheckDiamondEnough(std::numeric_limits<int>::max()); }},
+    {"DiamondCostPage", [] { UIManager::Open<DiamondCostPage>(UIConfig::Instance().DiamondCostPage).DiamondInit(10); }},
 };
 
 Json Open(Player& player, Arguments& arguments) {
