@@ -1,6 +1,7 @@
 #include "app/OrvaneManager.h"
 
 #include "data/tables/TableManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
@@ -18,6 +19,11 @@ struct Progress {
     bool isInitialized = false;
 };
 
+/// Unlike other damage, a broken table leaves the splash able to say what is wrong.
+void LoadTables() try { Railway::TableManager::Init(); } catch (const FatalError& error) {
+    throw std::runtime_error(error.what());
+}
+
 }  // namespace
 
 void PreInit() {
@@ -26,7 +32,7 @@ void PreInit() {
     TimeManager::Instance().Init();
     AudioManager::Init();
     TweenManager::Init(20, 5, 0, true);
-    Railway::TableManager::Init();
+    LoadTables();
     GMManager::Init();
 }
 
