@@ -15,6 +15,7 @@
 #include "world/facilities/FacilityEffectManager.h"
 #include "world/scenery/DayNightManager.h"
 #include "world/scenery/SpecialFacilityManager.h"
+#include "world/camera/CameraController.h"
 
 namespace Railway {
 namespace {
@@ -61,6 +62,7 @@ void GameManager::InitManagers() {
     RecordManager::Instance().Init();
     FacilityEffectManager::Instance();
     UIManager::Init();
+    CameraController::Instance().Init();
     DistrictsManager::Instance().Init();
     SpecialFacilityManager::Instance().Init();
     DayNightManager::Instance().Init();

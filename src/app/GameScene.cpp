@@ -9,6 +9,7 @@
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/FacilityEffectManager.h"
 #include "world/scenery/Scenery.h"
+#include "world/camera/CameraScene.h"
 
 namespace Railway {
 namespace {
@@ -26,24 +27,13 @@ void BuildPageRoot() {
     canvas.SetScreenSpace(&camera);
     canvas.SetReferenceResolution(Theme::kPageSize);
     root.Add<UIManager>();
-}
-
-void BuildWorldCamera() {
-    const Json& start = StationFile::Get("camera");
-    SceneObject& object = Scene::Create("MainCamera");
-    object.SetRotation(Euler(start.at("rotation")));
-    object.SetPosition(start.at("lookAt").get<Vector3>() - object.Forward() * 150.0f);
-    Camera& camera = object.Add<Camera>();
-    camera.isMain = true;
-    camera.orthographicSize = start.at("size");
-    camera.cullingMask = ~Layer::Named("UI").Mask();
-    camera.background = Color::Hex(0x8CC968);
+    BuildCameraAnchors(root);
 }
 
 void Build() {
     // First, so that the game is up before any other component starts.
     Scene::Create("GameManager").Add<GameManager>();
-    BuildWorldCamera();
+    BuildWorldCamera(StationFile::Get("camera"));
     BuildScenery();
     DistrictsManager::Build();
     Scene::Create("FacilityEffects").Add<FacilityEffectManager>();

@@ -4,6 +4,7 @@
 #include "tools/playtest/Gestures.h"
 #include "world/GameManager.h"
 #include "world/districts/DistrictsManager.h"
+#include "world/camera/CameraController.h"
 
 namespace Playtest {
 namespace {
@@ -26,6 +27,11 @@ Json Facilities(const DistrictsManager& station) {
     return facilities;
 }
 
+Json CameraView() {
+    const OrthoCamera& camera = CameraController::Instance().GetOrthoCamera();
+    return {{"x", camera.FinalOffset().x}, {"z", camera.FinalOffset().z}, {"size", camera.Size()}};
+}
+
 Json World(Player&, Arguments&) {
     const DistrictsManager& station = StartedStation();
     const auto total = [](FacilityDataType type) {
@@ -36,14 +42,26 @@ Json World(Player&, Arguments&) {
     world["power"] = total(FacilityDataType::Power);
     world["costPower"] = total(FacilityDataType::CostPower);
     world["facilities"] = Facilities(station);
+    world["camera"] = CameraView();
     world["objects"] = Scene::ObjectCount();
     return world;
 }
 
+Json PlaceCamera(Player& player, Arguments& arguments) {
+    StartedStation();
+    const double x = arguments.Number();
+    const double z = arguments.Number();
+    const auto size = static_cast<float>(arguments.Number());
+    if (size <= 0) throw CommandError("the size must be above 0");
+    CameraController::Instance().DirectSet(Vector3(x, 0, z), size);
+    player.Step();
+    return {};
+}
+
 Json TapDistrict(Player& player, Arguments& arguments) {
     const Vector3 place = StartedStation().District(arguments.Integer()).Object().Position();
-    SceneObject& camera = Camera::Main()->Object();
-    camera.SetPosition(place - camera.Forward() * 150.0f);
+    CameraController& camera = CameraController::Instance();
+    camera.DirectSet(place, camera.GetOrthoCamera().Size());
     player.Step();
     Tap(player, Camera::Main()->WorldToScreenPoint(place));
     return {};
@@ -61,6 +79,7 @@ Subject Station() {
     return {{
         {"record", "", Record},
         {"world", "", World},
+        {"camera", "X Z SIZE", PlaceCamera},
         {"tap-district", "ID", TapDistrict},
         {"max-station", "", MaxStation},
     }};

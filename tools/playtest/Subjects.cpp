@@ -20,7 +20,7 @@ std::span<const Subject> Subjects() {
         Pictures(),      // shot, frames
         Reports(),       // log, events
         Sessions(),      // start, wait, away, restart, language
-        Station(),       // record, world, tap-district, max-station
+        Station(),       // record, world, camera, tap-district, max-station
     };
     return subjects;
 }
