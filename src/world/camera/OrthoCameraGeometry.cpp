@@ -18,7 +18,7 @@ Vector3 OrthoCamera::ClampCameraCorners(Vector3 position, bool& clampApplied, bo
     if (!IsUsingCameraEdgeBoundaries()) return position;
 
     Vector3 correction;
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
         if (!(corner.y == 0 ? bottomEdges : topEdges)) continue;
         const Vector3 ground = GroundUnder(corner);
         correction += ClampPointsXZ(ground) - ground;
