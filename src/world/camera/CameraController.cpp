@@ -16,7 +16,7 @@ constexpr int kChecksToSwitch = 4;
 }  // namespace
 
 void CameraController::Init() {
-    mainCamera = Camera::Main();
+    mainCamera = Object().Get<Camera>();
     orthoCamera = Object().Get<OrthoCamera>();
     orthoCamera->Init();
     defaultFocusDuration = orthoCamera->focusTweenDuration;
