@@ -64,8 +64,9 @@ void OrthoCamera::Drag(float sizeBefore) {
     const Vector3 moved =
         disableTranslation ? Vector3(0) : Limited(underFingers - underFingersBefore, maxTranslationSpeed);
 
-    // Scaling the camera's place about the fingers keeps the ground under them while the size changes.
-    const Vector3 pivot = ClampPointsXZ(underFingers);
+    // Scaling the camera's place about the fingers keeps the ground under them while the size changes. That
+    // ground is taken from the view that the camera is heading for, or its lag would add up to a drift.
+    const Vector3 pivot = ClampPointsXZ(underFingers + finalPosition - Object().Position());
     const Vector3 zoomed = pivot + (finalPosition - pivot) * (size / sizeBefore);
     HeadFor(ClampPointsXZ(CalculateNewCenter(zoomed - moved, Object().Rotation())));
     CalculateInertia();
