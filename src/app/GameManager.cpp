@@ -11,11 +11,11 @@
 #include "framework/core/TimeManager.h"
 #include "framework/language/Loc.h"
 #include "framework/pages/UIManager.h"
+#include "world/camera/CameraController.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/FacilityEffectManager.h"
 #include "world/scenery/DayNightManager.h"
 #include "world/scenery/SpecialFacilityManager.h"
-#include "world/camera/CameraController.h"
 
 namespace Railway {
 namespace {

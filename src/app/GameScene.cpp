@@ -6,10 +6,10 @@
 #include "theme/Palette.h"
 #include "world/GameManager.h"
 #include "world/StationFile.h"
+#include "world/camera/CameraScene.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/FacilityEffectManager.h"
 #include "world/scenery/Scenery.h"
-#include "world/camera/CameraScene.h"
 
 namespace Railway {
 namespace {

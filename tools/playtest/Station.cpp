@@ -3,8 +3,8 @@
 #include "engine/render/Camera.h"
 #include "tools/playtest/Gestures.h"
 #include "world/GameManager.h"
-#include "world/districts/DistrictsManager.h"
 #include "world/camera/CameraController.h"
+#include "world/districts/DistrictsManager.h"
 
 namespace Playtest {
 namespace {
