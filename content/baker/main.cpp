@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/characters/Characters.h"
 #include "content/common/Bake.h"
 #include "content/kit/ContactSheets.h"
 #include "content/models/Models.h"
@@ -45,9 +46,11 @@ constexpr Step kSteps[] = {
     {"trains", BakeTrains},
     {"vehicles", BakeVehicles},
     {"props", BakeProps},
+    {"passengers", BakePassengers},
     {"station scene", BakeStationScene},
     {"station models", BakeStationModels},
     {"district pictures", BakeDistrictPictures},
+    {"art of the tables", CheckTableArt},
 };
 
 }  // namespace

@@ -85,6 +85,12 @@ inline constexpr VehicleDesign kBuses[] = {
 /// Passenger kinds have the ids 1 to this.
 inline constexpr int kPassengerKinds = 24;
 
+/// Strollers and hurriers, so that a crowd does not march.
+inline float PassengerSpeed(int id) {
+    constexpr float kSpeeds[] = {2.3f, 2.0f, 2.5f, 2.2f, 2.6f, 2.1f, 2.4f};
+    return kSpeeds[id % std::size(kSpeeds)];
+}
+
 inline std::string PassengerModel(int id) {
     return "Models/Passengers/" + std::to_string(id);
 }

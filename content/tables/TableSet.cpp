@@ -18,10 +18,8 @@ std::vector<VehicleData> VehicleRows(std::span<const VehicleDesign> designs) {
 }
 
 void AddPassengers(TableSet& tables) {
-    // Strollers and hurriers, so that a crowd does not march.
-    constexpr float kSpeeds[] = {2.3f, 2.0f, 2.5f, 2.2f, 2.6f, 2.1f, 2.4f};
     for (int id = 1; id <= kPassengerKinds; ++id)
-        tables.passengers.push_back({id, kSpeeds[id % std::size(kSpeeds)], 10, PassengerModel(id) + ".prefab"});
+        tables.passengers.push_back({id, PassengerSpeed(id), 10, PassengerModel(id) + ".prefab"});
 }
 
 void AddTrains(TableSet& tables) {

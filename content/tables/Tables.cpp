@@ -46,7 +46,8 @@ void BakeTables(Bake& bake) {
 void CheckTableArt(Bake& bake) {
     const std::set<std::string> sprites = SpriteNames(bake);
     CheckReferences(DesignTables(), [&](Reference kind, const std::string& name) {
-        return kind == Reference::Sprite ? sprites.contains(name) : kind != Reference::Model || bake.Has(name + ".glb");
+        if (kind == Reference::Model) return bake.Has(name + ".glb") || bake.Has(name + ".character.json");
+        return kind != Reference::Sprite || sprites.contains(name);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "ui/Templates.h"
 #include "world/GameManager.h"
 #include "world/facilities/FacilityTemplates.h"
+#include "world/crowd/Character.h"
 
 namespace Railway {
 namespace {
@@ -29,6 +30,7 @@ void StartGame() {
     RegisterFacilityTemplates();
     RegisterScreenTemplates();
     RegisterTrainPageTemplates();
+    CrowdAnimation::RegisterCharacterTemplates();
 
     Scene::Register(kSplashScene, {BuildSplashScene});
     Scene::Register(BuildConfig::Instance().SceneName, GameScene());
