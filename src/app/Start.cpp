@@ -9,8 +9,8 @@
 #include "trains/pages/Templates.h"
 #include "ui/Templates.h"
 #include "world/GameManager.h"
-#include "world/facilities/FacilityTemplates.h"
 #include "world/crowd/Character.h"
+#include "world/facilities/FacilityTemplates.h"
 
 namespace Railway {
 namespace {
