@@ -14,8 +14,11 @@
 #include "world/camera/CameraController.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/FacilityEffectManager.h"
+#include "world/passengers/ExPassengerManager.h"
+#include "world/passengers/PassengersManager.h"
 #include "world/scenery/DayNightManager.h"
 #include "world/scenery/SpecialFacilityManager.h"
+#include "world/vehicles/VehiclesManager.h"
 
 namespace Railway {
 namespace {
@@ -63,8 +66,11 @@ void GameManager::InitManagers() {
     FacilityEffectManager::Instance();
     UIManager::Init();
     CameraController::Instance().Init();
+    PassengersManager::Instance().Init();
+    VehiclesManager::Instance().Init();
     DistrictsManager::Instance().Init();
     SpecialFacilityManager::Instance().Init();
+    ExPassengerManager::Instance().Init();
     DayNightManager::Instance().Init();
 }
 

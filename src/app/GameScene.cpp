@@ -9,7 +9,9 @@
 #include "world/camera/CameraScene.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/FacilityEffectManager.h"
+#include "world/passengers/PassengersScene.h"
 #include "world/scenery/Scenery.h"
+#include "world/vehicles/VehiclesManager.h"
 
 namespace Railway {
 namespace {
@@ -36,6 +38,8 @@ void Build() {
     BuildWorldCamera(StationFile::Get("camera"));
     BuildScenery();
     DistrictsManager::Build();
+    BuildPassengers();
+    VehiclesManager::Build();
     Scene::Create("FacilityEffects").Add<FacilityEffectManager>();
     BuildPageRoot();
 }

@@ -11,6 +11,7 @@
 #include "world/GameManager.h"
 #include "world/crowd/Character.h"
 #include "world/facilities/FacilityTemplates.h"
+#include "world/passengers/PassengersScene.h"
 
 namespace Railway {
 namespace {
@@ -28,6 +29,7 @@ void StartGame() {
     Theme::DefineTextTags();
     InstallLinks();
     RegisterFacilityTemplates();
+    RegisterPassengerTemplates();
     RegisterScreenTemplates();
     RegisterTrainPageTemplates();
     CrowdAnimation::RegisterCharacterTemplates();

@@ -1,10 +1,12 @@
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/render/Camera.h"
+#include "tools/playtest/Crowd.h"
 #include "tools/playtest/Gestures.h"
 #include "world/GameManager.h"
 #include "world/camera/CameraController.h"
 #include "world/districts/DistrictsManager.h"
+#include "world/vehicles/VehiclesManager.h"
 
 namespace Playtest {
 namespace {
@@ -41,8 +43,10 @@ Json World(Player&, Arguments&) {
     world["rating"] = total(FacilityDataType::Rating);
     world["power"] = total(FacilityDataType::Power);
     world["costPower"] = total(FacilityDataType::CostPower);
+    world["passengers"] = DescribePassengers();
     world["facilities"] = Facilities(station);
     world["camera"] = CameraView();
+    world["vehicles"] = VehiclesManager::Vehicles().size();
     world["objects"] = Scene::ObjectCount();
     return world;
 }
@@ -67,6 +71,15 @@ Json TapDistrict(Player& player, Arguments& arguments) {
     return {};
 }
 
+Json Crowd(Player& player, Arguments& arguments) {
+    StartedStation();
+    const int count = arguments.Integer();
+    if (count < 0) throw CommandError("a crowd cannot be negative");
+    KeepCrowdAt(count);
+    player.Step();
+    return {};
+}
+
 Json MaxStation(Player& player, Arguments&) {
     StartedStation().UpdateAllFacilityToMaxLevel();
     player.Step();
@@ -82,6 +95,7 @@ Subject Station() {
         {"camera", "X Z SIZE", PlaceCamera},
         {"tap-district", "ID", TapDistrict},
         {"max-station", "", MaxStation},
+        {"crowd", "N", Crowd},
     }};
 }
 

@@ -1,5 +1,6 @@
 #include "world/districts/DistrictController.h"
 
+#include "data/RecordLinks.h"
 #include "data/config/AudioConfig.h"
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
@@ -8,9 +9,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/RandomUtil.h"
 #include "framework/pages/UIManager.h"
 #include "world/districts/DistrictMeshes.h"
 #include "world/districts/DistrictsManager.h"
+#include "world/passengers/PassengersManager.h"
 
 namespace Railway {
 
@@ -26,8 +29,19 @@ void DistrictController::Init() {
         const FacilityData& row = TableManager::TbFacilities().GetById(id);
         if (SceneObject* object = CreateFacilityObject(row)) InitFacility(row, *object);
     }
+    SpawnPassengerWhenStartup();
     meshes->CombineFacilityMeshesFromAllGroups();
     initted = true;
+}
+
+void DistrictController::SpawnPassengerWhenStartup() {
+    if (StartCapacity <= 0 || RecordLinks::Current().IsNovice() || !IsOperating()) return;
+    UpdateLocationCount();
+    for (int left = ToInt(StartCapacity * static_cast<float>(counts.places + counts.queuePlaces)); left > 0; --left) {
+        const auto facility = ListExtensions::GetRandomItem(facilities | std::views::values,
+                                                            [](const auto& each) { return each->Level() > 0; });
+        if (InteractionPoint* point = facility ? facility->GetPoint() : nullptr) PassengersManager::SpawnAt(*point);
+    }
 }
 
 SceneObject* DistrictController::CreateFacilityObject(const FacilityData& row) {

@@ -90,6 +90,7 @@ private:
 
     SceneObject* CreateFacilityObject(const Cfg::railway::FacilityData& row);
     void InitFacility(const Cfg::railway::FacilityData& row, SceneObject& object);
+    void SpawnPassengerWhenStartup();
     void SetFacilitiesActive(bool active);
 
     void CheckBuildComplete();

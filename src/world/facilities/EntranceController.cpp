@@ -8,6 +8,8 @@
 #include "engine/navigation/BoxCollider.h"
 #include "world/WorldLayers.h"
 #include "world/districts/DistrictController.h"
+#include "world/passengers/PassengersManager.h"
+#include "world/vehicles/VehiclesManager.h"
 
 namespace Railway {
 namespace {
@@ -90,6 +92,13 @@ float EntranceController::SpawnInterval() const {
     return Stat(FacilityDataType::SpawnInterval) * static_cast<float>(spawnCount);
 }
 
-void EntranceController::Spawn() {}
+void EntranceController::Spawn() {
+    if (vehicleType == VehicleType::Bus)
+        VehiclesManager::SpawnBus(spawnVehicleId, *roadPath, this);
+    else if (vehicleType == VehicleType::Car)
+        VehiclesManager::SpawnCar(spawnVehicleId, *roadPath, this);
+    else if (const InteractionPoint* point = GetPoint())
+        PassengersManager::Spawn(point->Position(), point->Forward(), FacilityId());
+}
 
 }  // namespace Railway

@@ -4,6 +4,7 @@
 #include "framework/core/RandomUtil.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/FacilityController.h"
+#include "world/passengers/PassengerController.h"
 
 namespace Railway {
 namespace {
@@ -80,11 +81,11 @@ int FacilityController::GetNextAvailableFacilityIdRandom(const PassengerControll
 }
 
 // Of several queues a passenger takes the shortest, and of equally short ones the nearest.
-void FacilityController::ReorderCandidates(std::vector<int>& ids, const PassengerController&) {
+void FacilityController::ReorderCandidates(std::vector<int>& ids, const PassengerController& passenger) {
     std::erase_if(ids, [](int id) { return !DistrictsManager::FindFacility(id); });
     if (ids.empty() || !DistrictsManager::Facility(ids.front()).isQueuePoint()) return ListExtensions::Shuffle(ids);
 
-    const Vector3 from = Object().Position();
+    const Vector3 from = passenger.Object().Position();
     std::ranges::sort(ids, {}, [from](int id) {
         const FacilityController& queue = DistrictsManager::Facility(id);
         return std::pair(queue.TotalPassengerCount(), glm::distance(from, queue.Object().Position()));

@@ -8,6 +8,7 @@
 #include "world/facilities/EntranceController.h"
 #include "world/facilities/FacilityEffectManager.h"
 #include "world/facilities/ToiletController.h"
+#include "world/platforms/PlatformController.h"
 
 namespace Railway {
 namespace {
@@ -47,6 +48,12 @@ void AddWorker(SceneObject& facility, const Json& marker, const std::string& mod
     worker.Add<Animator>().AddState("Idle", std::move(idle)).AtStart().Looping();
 }
 
+std::vector<Handle<TrainDoor>> AddDoors(SceneObject& platform, const Json& markers) {
+    std::vector<Handle<TrainDoor>> doors;
+    for (const Json& marker : markers) doors.emplace_back(AddMarker(platform, "Door", marker).Add<TrainDoor>());
+    return doors;
+}
+
 void BuildFacility(SceneObject& facility, const std::string& path, const Json& kind) {
     for (const Json& marker : kind.at("workers")) AddWorker(facility, marker, "Models/" + path + "_Staff");
     for (const Json& point : kind.at("points")) AddMarker(facility, "Point", point).Add<InteractionPoint>();
@@ -58,6 +65,8 @@ void BuildFacility(SceneObject& facility, const std::string& path, const Json& k
         facility.Add<EntranceController>(settings, kind.at("VehicleType").get<VehicleType>());
     else if (controller == "ToiletController")
         facility.Add<ToiletController>(settings);
+    else if (controller == "PlatformController")
+        facility.Add<PlatformController>(settings, AddDoors(facility, kind.at("doors")));
     else
         facility.Add<FacilityController>(settings);
 }

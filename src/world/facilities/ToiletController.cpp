@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "world/passengers/PassengerController.h"
 
 namespace Railway {
 namespace {
@@ -35,7 +36,15 @@ void ToiletController::ManualUpdate() {
     CheckOpenDoor();
 }
 
-void ToiletController::CheckOpenDoor() {}
+void ToiletController::CheckOpenDoor() {
+    for (std::size_t i = 0; i < doors.size(); ++i) {
+        const auto& holders = Points()[i]->Passengers();
+        if (doors[i].isFull || holders.empty()) continue;
+        if (glm::distance(holders.front()->Object().Position(), Object().Position()) > openDoorDistance) continue;
+        doors[i].isFull = true;
+        doors[i].animator->SetTrigger(kOpen);
+    }
+}
 
 void ToiletController::EndInteraction(PassengerController& passenger) {
     for (std::size_t i = 0; i < doors.size(); ++i) {
