@@ -15,7 +15,9 @@ void PlaceModel(benchmark::State& state, int facilityId) {
     player.Do("start");
     player.Do("max-station");
     FacilityController& facility = DistrictsManager::Facility(facilityId);
-    const auto traceMesh = [&] { benchmark::DoNotOptimize(Navigation::Mesh()->NearestPoint(facility.Object().Position())); };
+    const auto traceMesh = [&] {
+        benchmark::DoNotOptimize(Navigation::Mesh()->NearestPoint(facility.Object().Position()));
+    };
     for (auto _ : state) {
         state.PauseTiming();
         facility.SetActive(false);

@@ -10,7 +10,8 @@ namespace Railway {
 /// A new game that has just started, with its entrances closed so that nobody walks into the test.
 class StationTest : public Playtest::PlayTest {
 protected:
-    static constexpr int kElectricRoom = 3001, kRestroom = 4001, kSupermarket = 5001, kTicketCenter = 7001, kHall = 9001;
+    static constexpr int kElectricRoom = 3001, kRestroom = 4001, kSupermarket = 5001, kTicketCenter = 7001,
+                         kHall = 9001;
     static constexpr int kBusStop = 60002, kTicketMachine = 70002, kSecondTicketMachine = 70003;
 
     void SetUp() override {

@@ -18,7 +18,8 @@ protected:
     static std::vector<int> ShownLods(int districtId) {
         std::vector<int> shown;
         for (int lod = 0; lod < DistrictsManager::LODLevels; ++lod) {
-            const SceneObject* holder = District(districtId).Object().FindDescendant("MeshFilter_LOD" + std::to_string(lod));
+            const SceneObject* holder =
+                District(districtId).Object().FindDescendant("MeshFilter_LOD" + std::to_string(lod));
             if (holder->Get<MeshRenderer>()->IsEnabled()) shown.push_back(lod);
         }
         return shown;
@@ -54,7 +55,9 @@ protected:
             for (const Json& area : route.at("points")) ExpectReachable(area.at("position"), "route " + area.dump());
     }
 
-    static bool IsWalkable(Vector3 place) { return glm::distance(*Navigation::Mesh()->NearestPoint(place), place) < 0.2f; }
+    static bool IsWalkable(Vector3 place) {
+        return glm::distance(*Navigation::Mesh()->NearestPoint(place), place) < 0.2f;
+    }
 };
 
 TEST_F(FacilityModels, EveryPointAndDoorCanBeReachedOnTheNewAndOnTheFullyBuiltStation) {

@@ -2,8 +2,8 @@
 
 #include "data/tables/TableManager.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/render/Camera.h"
 #include "framework/core/TimeManager.h"
+#include "world/camera/CameraController.h"
 #include "world/districts/DistrictMeshes.h"
 #include "world/facilities/FacilityModelPools.h"
 
@@ -103,8 +103,8 @@ void DistrictsManager::OnUpdate() {
 }
 
 void DistrictsManager::CheckSwitchLODLevel() {
-    const Camera* camera = Camera::Main();
-    if (!camera || !lod.Update(camera->orthographicSize, TimeManager::FPS(), 40)) return;
+    const CameraController& camera = CameraController::Instance();
+    if (!lod.Update(camera.GetOrthoCamera().Size(), TimeManager::FPS(), static_cast<float>(camera.LowFPS))) return;
     for (const auto& [id, district] : districts)
         if (district->Object().IsActive()) district->Meshes().SwitchLODLevel();
 }

@@ -20,8 +20,19 @@ public:
     bool IsFocusing() const { return isFocusing; }
     /// Follows a change of level. A main building gets no copy.
     void RefreshFocusModel();
+    /// The same framing at once, for developers.
+    void SetCamera();
 
 private:
+    struct Framing {
+        Vector3 position;
+        float size;
+    };
+
+    void FocusCamera();
+    /// The middle and the size of the facility itself, and then of the view that shows it.
+    Framing InitFocusPositionAndSize() const;
+    const Framing& CalculateFinalPositionAndSize();
     void HideFocusModel();
     void Pulse(SceneObject& copy) const;
     void ShowEmptySpot(bool shown) const;
@@ -29,6 +40,7 @@ private:
     FacilityController& facility;  // On the same object.
     bool isFocusing = false;
     Handle<SceneObject> focusModel;
+    std::optional<Framing> framing;
 };
 
 }  // namespace Railway
