@@ -33,7 +33,7 @@ void Bib(Sketch s, const Person& person) {
             s.Decal(neckline, kSnow);
             s.Over().Decal({{0, -0.01}, {0.04, 0.06}, {0, 0.25}, {-0.04, 0.06}}, person.trim);
             break;
-        case Jacket: s.Up(0.125).Panel({0.14, 0.25}, person.trim); break;
+        case Jacket: s.Up(0.035).Panel({0.13, 0.44}, person.trim); break;
         case Coat: s.At(0.05, 0.14, 0).Panel({0.09, 0.22}, person.trim); break;
         case Dungarees: s.Up(0.09).Panel({0.27, 0.18}, person.legs); break;
         case Shirt:
@@ -46,14 +46,16 @@ void Torso(Sketch s, const Person& person) {
     const float width = 0.255f * person.girth, depth = person.Depth();
     const Paint top = person.top;
     if (s.IsCoarse()) {
-        const Vector2 hem = HasSkirts(person) ? Vector2(1.15, -0.22) : Vector2(1, -0.08);
-        return Shell(s, Stack(Rectangle({width * 1.9, depth * 1.9}), {hem, {0.8, kNeckHeight + 0.03}}), {top});
+        const Vector2 hem = HasSkirts(person) ? Vector2(1.12, -0.18) : Vector2(1, -0.04);
+        // The shoulders end inside the head, which saves a lid.
+        return Shell(s,
+                     {RingAtY(Rectangle(Vector2(width, depth) * 1.9f * hem.x), hem.y),
+                      RingAtY(Rectangle({0.4, 0.3}), kNeckHeight + 0.08f)},
+                     {top});
     }
 
-    const Outline plan = Symmetric({{width * 0.6, -depth},
-                                    {width, -depth * 0.35},
-                                    {width, depth * 0.35},  //
-                                    {width * 0.6, depth}});
+    const Outline plan =
+        Symmetric({{width * 0.6, -depth}, {width, -depth * 0.35}, {width, depth * 0.35}, {width * 0.6, depth}});
     const Vector2 neck{0.55, kNeckHeight + 0.02};
     if (person.clothes == Striped)
         return Shell(s, Stack(plan, {{1, -0.08}, {1, 0.1}, {1, 0.2}, {1, 0.37}, neck}), {top, person.trim, top});
@@ -68,7 +70,7 @@ void Torso(Sketch s, const Person& person) {
 void UpperArm(Sketch s, const Person& person) {
     const Paint sleeve = person.top.Shaded(0.94f);
     Spindle(s.Fine(), 5, {{0, 0.075}, {0.095, 0}, {0.078, -kUpperArmLength - 0.03}}, {sleeve});
-    Spindle(s.Coarse(), 3, {{0, 0.16}, {0.115, -0.3}, {0, -0.56}}, {sleeve, person.skin});
+    Spindle(s.Coarse(), 3, {{0, 0.12}, {0.125, -0.33}, {0, -0.52}}, {sleeve, person.skin});
 }
 
 void Forearm(Sketch s, const Person& person) {
@@ -81,17 +83,15 @@ void Thigh(Sketch s, const Person& person) {
     const Paint cloth = person.clothes == Dress ? person.top : person.legs;
     Spindle(s.Fine(), 5, {{0.125, 0.02}, {0.105, -kThighLength}, {0, -kThighLength - 0.085}}, {cloth, person.legs});
 
-    // A wedge with its edge to the front, where the shoe juts out.
-    const float sole = -kHipHeight + 0.03f;
-    const Paint leg = person.clothes == Shorts ? person.legs.Mixed(person.skin, 0.3f) : person.legs;
-    Spindle(s.Coarse(), 3, {{0.15, 0}, {0.125, sole}}, {leg});
-    const Vector3 instep{0, sole + 0.15, 0.125}, toe{0, sole, 0.24};
-    Shell(s.Coarse(), {{{-0.125, sole, -0.02}, toe, {0.125, sole, -0.02}}, Ring(3, instep)},
-          [&](int, int side) { return side == 0 || side == 1 ? Shoes(person) : kOpen; });
+    // Flat in front, where it runs out into the shoe.
+    std::vector<Ring> rings = Stack({{-1, 0.6}, {1, 0.6}, {0, -1.1}}, {{0.125, 0}, {0.115, 0.15 - kHipHeight}});
+    rings.back().back().y -= 0.13f;
+    rings.emplace_back(3, Vector3(0, 0.01f - kHipHeight, 0.24));
+    Shell(s.Coarse(), rings, {person.legs, Shoes(person)});
 }
 
 void Shin(Sketch s, const Person& person) {
-    Spindle(s.Fine(), 5, {{0.098, 0.01}, {0.085, -kShinLength - 0.02}},
+    Spindle(s.Fine(), 5, {{0.092, 0.055}, {0.088, -kShinLength - 0.02}},
             {person.clothes == Shorts ? person.skin : person.legs});
 }
 
@@ -102,7 +102,7 @@ void Foot(Sketch s, const Person& person) {
 }
 
 void Cigarette(Sketch s) {
-    Spindle(s.Fine().Pitched(90), 3, {{0.026, -0.04}, {0.026, 0.17}, {0, 0.22}}, {kSnow.Glowing(0.3f), kRed.Glowing()});
+    Spindle(s.Fine().Pitched(90), 3, {{0.034, -0.04}, {0.034, 0.17}, {0, 0.23}}, {kSnow.Glowing(0.3f), kRed.Glowing()});
 }
 
 void Snack(Sketch s) {

@@ -8,9 +8,14 @@ using namespace Palette;
 constexpr float kFaceDepth = 0.27f;
 constexpr float kBrow = 0.39f;
 
+/// Where a hat sits: pushed back, so that the face shows from above.
+Matrix HatSeat(const Sketch& s) {
+    return Engine::Compose({0, kBrow + 0.02f, 0}, Engine::Euler({s.IsCoarse() ? 0 : -9, 0, 0}));
+}
+
 /// The head from above. Its front is flat, to take the face.
 Outline Skull(const Sketch& s) {
-    if (s.IsCoarse()) return Symmetric({{0.18, -0.28}, {0.32, 0}, {0.19, kFaceDepth}});
+    if (s.IsCoarse()) return Symmetric({{0.2, -0.3}, {0.35, 0}, {0.21, kFaceDepth}});
     return Symmetric({{0.14, -0.28}, {0.3, -0.12}, {0.3, 0.11}, {0.18, kFaceDepth}});
 }
 
@@ -19,13 +24,16 @@ void Features(Sketch s, const Person& person) {
     const Paint dark = kInk.Shaded(0.7f);
     for (const Sketch& side : face.Mirrored()) {
         const Sketch eye = side.At(0.095, 0.255, 0);
-        eye.Coarse().Decal({{-0.05, -0.045}, {0.05, -0.045}, {0, 0.07}}, dark);
+        eye.Coarse().Panel({0.06, 0.095}, dark);
         if (person.face == Face::Sunglasses) {
             eye.Fine().Decal({{-0.095, 0.05}, {-0.04, -0.055}, {0.06, -0.055}, {0.085, 0.05}}, dark);
             continue;
         }
-        eye.Fine().Over().Scaled({1, 1.35, 1}).Disc(0.034f, dark, 5);
-        if (person.face == Face::Glasses) eye.Fine().Disc(0.082f, kSnow, 6);
+        eye.Fine().Over(2).Scaled({1, 1.35, 1}).Disc(0.034f, dark, 5);
+        if (person.face == Face::Glasses) {
+            eye.Fine().Disc(0.098f, kDarkWood.Shaded(0.6f), 6);
+            eye.Fine().Over().Disc(0.072f, person.skin.Mixed(kGlass, 0.45f), 6);
+        }
         if (person.face == Face::Plain)
             side.Fine().At(0.135, 0.165, 0).Panel({0.07, 0.04}, person.skin.Mixed(kRed, 0.35f));
     }
@@ -62,8 +70,25 @@ Ring Hairline(const Outline& skull, Haircut cut) {
     return ring;
 }
 
+/// The hair above the hairline.
+std::vector<Ring> Mop(const Sketch& s, const Person& person) {
+    const Outline skull = Skull(s);
+    if (person.hat != Hat::None) {
+        Ring underHat = RingAtY(skull, 0);
+        for (Vector3& point : underHat) point = Engine::TransformPoint(HatSeat(s), point);
+        return {underHat};
+    }
+    if (person.hair == Hair::Afro) return Stack(skull, {{1.36, 0.46}, {1.05, 0.66}, {0, 0.75}});
+    std::vector<Ring> rings = Stack(skull, {{1.12, 0.44}, {0.8, 0.58}, {0, 0.63}});
+    if (person.hair == Hair::Quiff)
+        for (Vector3& point : rings[1])
+            if (point.z > 0.2f) point += Vector3(0, 0.05f + point.x * 0.2f, 0.16f);
+    return rings;
+}
+
 void Tuft(Sketch s, float radius, float length, Paint paint) {
-    Spindle(s.Fine(), 5, {{radius * 0.5, 0}, {radius, length * 0.5}, {0, length}}, {paint});
+    Spindle(s.Fine(), 5, {{radius * 0.6, 0}, {radius, length * 0.45}, {radius * 0.75, length * 0.85}, {0, length}},
+            {paint});
 }
 
 void FineHair(Sketch s, const Person& person) {
@@ -77,14 +102,15 @@ void FineHair(Sketch s, const Person& person) {
         });
     }
 
-    std::vector<Ring> rings = person.hat != Hat::None     ? Stack(skull, {{1.04, 0.44}})
-                              : person.hair == Hair::Afro ? Stack(skull, {{1.36, 0.46}, {1.05, 0.66}, {0, 0.75}})
-                                                          : Stack(skull, {{1.12, 0.44}, {0.8, 0.58}, {0, 0.63}});
+    std::vector<Ring> rings = Mop(s, person);
     rings.insert(rings.begin(), Hairline(skull, HaircutOf(person.hair)));
     Shell(s, rings, {paint});
-    if (person.hair == Hair::Bun) Tuft(s.At(0, 0.53, -0.12).Pitched(-25), 0.15f, 0.26f, paint);
+    if (person.hair == Hair::Bun) Tuft(s.At(0, 0.5, -0.12).Pitched(-25), 0.16f, 0.28f, paint);
     if (person.hair == Hair::Ponytail) Tuft(s.At(0, 0.48, -0.27).Pitched(-150), 0.13f, 0.46f, paint);
-    if (person.hair == Hair::Quiff) Tuft(s.At(0.02, 0.5, 0.05).Pitched(65).Scaled({1.5, 1, 1}), 0.11f, 0.32f, paint);
+}
+
+bool HasBrim(Hat hat) {
+    return hat == Hat::Trilby || hat == Hat::Sunhat || hat == Hat::HardHat;
 }
 
 /// The faces round the back take the hair's colour, so that one band is both face and hair.
@@ -102,22 +128,27 @@ void CoarseHead(Sketch s, const Person& person) {
         return depth < (framesFace ? kFaceDepth : 0) ? person.hairPaint : person.skin;
     });
 
+    if (HasBrim(person.hat))
+        return Spindle(s.Up(kBrow), 5, {{0.31, 0}, {0.23, 0.24}}, {person.hatPaint.Shaded(0.88f)}, person.hatPaint);
     const Paint paint = person.hat != Hat::None     ? person.hatPaint
                         : person.hair == Hair::Bald ? person.skin
                                                     : person.hairPaint;
     const float fullness = person.hair == Hair::Afro ? 1.25f : 1.04f;
-    Shell(s, Stack(skull, {{fullness, kBrow - 0.02}, {fullness * 0.62, 0.3 + fullness * 0.3}}), {paint}, paint);
+    rings = Stack(skull, {{fullness, kBrow - 0.02}, {fullness * 0.68, 0.28 + fullness * 0.3}});
+    if (person.hat == Hat::Cap)
+        for (Vector3& point : rings.front())
+            if (point.z > kFaceDepth) point += Vector3(0, 0.03, 0.14);
+    Shell(s, rings, {paint}, paint);
 }
 
 void Brim(Sketch s, float radius, Paint paint) {
-    s.Patch(Circle(radius, s.IsCoarse() ? 6 : 10), paint);
+    s.Patch(s.IsCoarse() ? Circle(radius + 0.04f, 5) : Circle(radius, 10), paint);
 }
 
 void Headwear(Sketch s, const Person& person) {
     const Paint paint = person.hatPaint;
     const Outline skull = Skull(s);
-    // Pushed back, so that the face shows from above.
-    const Sketch seat = s.Up(kBrow + 0.02f).Pitched(s.IsCoarse() ? -4 : -9);
+    const Sketch seat = s.Placed(HatSeat(s));
     const auto crown = [&](const std::vector<Vector2>& line, const std::vector<Paint>& bands, Paint lid = kOpen) {
         Shell(seat.Fine(), Stack(skull, line), bands, lid);
     };
@@ -125,7 +156,7 @@ void Headwear(Sketch s, const Person& person) {
         case Hat::None: break;
         case Hat::Cap:
             crown({{1.1, -0.04}, {0.92, 0.16}, {0, 0.25}}, {paint});
-            seat.Patch(Symmetric({{0.24, 0.2}, {0.17, 0.47}}), paint.Mixed(kSnow, 0.75f));
+            seat.Fine().Patch(Symmetric({{0.24, 0.2}, {0.17, 0.47}}), paint.Shaded(0.8f));
             break;
         case Hat::Beanie:
             crown({{1.12, -0.06}, {1.12, 0.06}, {0.8, 0.21}, {0, 0.28}}, {paint.Shaded(0.85f), paint});
