@@ -1,6 +1,5 @@
 #include "world/GameManager.h"
 
-#include "data/RecordLinks.h"
 #include "data/config/AudioConfig.h"
 #include "data/record/RecordManager.h"
 #include "engine/gui/Gui.h"
@@ -11,6 +10,13 @@
 #include "framework/core/TimeManager.h"
 #include "framework/language/Loc.h"
 #include "framework/pages/UIManager.h"
+#include "services/ads/AdMgr.h"
+#include "services/analytics/AnalyticsUtil.h"
+#include "services/season/SeasonPassManager.h"
+#include "services/tasks/TaskManager.h"
+#include "services/tutorial/NoviceManager.h"
+#include "trains/GameTimeManager.h"
+#include "trains/TrainsManager.h"
 #include "world/camera/CameraController.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/FacilityEffectManager.h"
@@ -23,9 +29,28 @@
 namespace Railway {
 namespace {
 
+/// A new player's two trains, on the first road.
+void FirstLoginInit() {
+    constexpr int kDepartureHours[] = {15, 18};
+    RecordData& record = RecordManager::Data();
+    if (!record.isFirstLogin) return;
+
+    TrainsManager& trains = TrainsManager::Instance();
+    if (record.onRoadsTrainsRecordData.empty()) record.onRoadsTrainsRecordData.resize(record.CurrentRoads);
+    for (const int hour : kDepartureHours) {
+        TrainRecordData& train = TrainsManager::FirstRandomTrain(0);
+        train.curRoadId = trains.TrainRoadDatasList().at(0)->Id;
+        trains.CalculateSeatPercentInClock(hour, true, false, false);
+        train.isOnTimeTable = true;
+        train.roadClock = hour;
+        record.onRoadsTrainsRecordData.at(0).push_back(train.trainId);
+    }
+    record.isFirstLogin = false;
+}
+
 void StartMusic() {
     const AudioConfig& audio = AudioConfig::Instance();
-    AudioManager::PlayMusic(RecordLinks::Current().IsNovice() ? audio.GuideBGM : audio.GetRandomMusic());
+    AudioManager::PlayMusic(NoviceManager::IsNovice() ? audio.GuideBGM : audio.GetRandomMusic());
 }
 
 void RegisterGMHelper() {
@@ -41,6 +66,11 @@ void RegisterGMHelper() {
         if (Gui::Button("增加10钻石")) record.AddDiamond(10);
         if (Gui::Button("增加1000钻石")) record.AddDiamond(1000);
     });
+    Gui::Space(5);
+    Gui::Row([] {
+        if (!Gui::Button("获取10辆火车")) return;
+        for (int drawn = 0; drawn < 11; ++drawn) TrainsManager::GetRandomTrain();
+    });
     Gui::Space(10);
 }
 
@@ -52,6 +82,8 @@ void GameManager::OnStart() {
     Navigation::ForceUpdate();
 
     InitManagers();
+    FirstLoginInit();
+    AnalyticsUtil::OnGameStart();
     StartMusic();
     BankTimeAway();
     if (RecordManager::Instance().HasLoadedEarlierSave())
@@ -63,19 +95,27 @@ void GameManager::OnStart() {
 // Each may rely on those before it.
 void GameManager::InitManagers() {
     RecordManager::Instance().Init();
+    // The game has no opening lesson, so every player is past it.
+    RecordManager::Data().SetComplete(NoviceManager::kStartPhase, true);
     FacilityEffectManager::Instance();
     UIManager::Init();
     CameraController::Instance().Init();
     PassengersManager::Instance().Init();
     VehiclesManager::Instance().Init();
     DistrictsManager::Instance().Init();
+    TrainsManager::Instance().Init();
+    GameTimeManager::Instance();
+    TaskManager::Instance().Init();
     SpecialFacilityManager::Instance().Init();
     ExPassengerManager::Instance().Init();
     DayNightManager::Instance().Init();
+    SeasonPassManager::Instance().Init();
+    AdMgr::Instance();
 }
 
 void GameManager::OnPause(bool isPause) {
     if (!Initted()) return;
+    AnalyticsUtil::OnAppPause(isPause);
     if (!isPause) BankTimeAway();
 }
 

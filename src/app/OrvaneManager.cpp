@@ -11,6 +11,7 @@
 #include "framework/language/LanguageManager.h"
 #include "framework/store/AppManager.h"
 #include "framework/tween/TweenManager.h"
+#include "services/analytics/AnalyticsUtil.h"
 
 namespace Orvane::OrvaneManager {
 namespace {
@@ -40,6 +41,7 @@ void PostInit() {
     AppManager::Init();
     AdsManager::Init();
     AnalyticsManager::Init();
+    Railway::AnalyticsUtil::Init();
     PerRun<Progress>().isInitialized = true;
 }
 

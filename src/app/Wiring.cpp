@@ -1,6 +1,10 @@
 #include "app/Wiring.h"
 
 #include "data/RecordLinks.h"
+#include "services/analytics/AnalyticsUtil.h"
+#include "services/tasks/TaskManager.h"
+#include "services/tutorial/NoviceManager.h"
+#include "trains/TrainsManager.h"
 #include "world/Screens.h"
 #include "world/districts/DistrictsManager.h"
 
@@ -13,6 +17,11 @@ public:
         const FacilityController* facility = DistrictsManager::FindFacility(facilityId);
         return facility ? facility->Level() : RecordLinks::LiveLevel(districtId, facilityId);
     }
+    bool IsNovice() override { return NoviceManager::IsNovice(); }
+    std::vector<int> GetDailyTrains() override { return TrainsManager::GetDailyTrains(); }
+    void GetRandomEliteRoad(int trainId) override { TrainsManager::GetRandomEliteRoad(trainId); }
+    void OnCashEarned(int amount) override { TaskManager::Instance().AddStatics(amount, TaskType::CashRevenue); }
+    void OnGetKey(StoreConfig::KeyType keyType, int count) override { AnalyticsUtil::OnGetKey(keyType, count); }
 };
 
 class GameScreens : public Screens {};

@@ -36,7 +36,8 @@ int TrainsManager::CalculateSingleTrainCash(int trainId, bool isTrueData, int cu
 
     const float income = TicketIncome(trainId, std::min(static_cast<float>(customerFlow) / kSeatsPerTrain, 1.0f));
     const auto cash = ToInt<std::int64_t>(std::nearbyint(income));
-    if (cash != Saturated(cash)) throw std::overflow_error(fmt::format("The tickets of train {} come to {}", trainId, cash));
+    if (cash != Saturated(cash))
+        throw std::overflow_error(fmt::format("The tickets of train {} come to {}", trainId, cash));
     if (isTrueData) {
         clockTotalCash = Saturated(clockTotalCash + cash);
         Log::Info("train ticket Cash get {}", cash);

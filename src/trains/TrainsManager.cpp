@@ -8,6 +8,7 @@
 namespace Railway {
 
 void TrainsManager::Init() {
+    controllerPool.emplace(trainControllerPrefab, 1, &Object());
     for (const int id : TableManager::TbFacilities().GetFacilityIds(FacilityType::BoardingAreaPlatforma))
         platformInfos[id] = {.Id = id};
     trainRoadDatasList.clear();

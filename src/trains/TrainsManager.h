@@ -31,7 +31,6 @@ class TrainsManager : public Singleton<TrainsManager> {
 public:
     static constexpr auto TrainStarsLevel = kTrainStarsLevel;
 
-    TemplateRef trainControllerPrefab{"Train"};
     /// In the order in which they are unlocked.
     std::vector<int> Level1RoadsId{1, 2, 3, 4, 5, 6, 7, 8};
 
@@ -150,6 +149,7 @@ public:
 private:
     void InitCustomFlowInClockList() { customFlowInClockList.resize(kHoursInDay); }
     void InitSeatPercentInClockList() { seatPercentInClockList.resize(kHoursInDay); }
+    static void BuildTrain(SceneObject& train);
     SceneObject& TakeModel(std::map<int, Pool>& pools, int trainId, const std::string& path);
 
     std::vector<const TrainRoadData*> trainRoadDatasList;
@@ -159,6 +159,7 @@ private:
     int seatCount = 0;  // What is left of the hour's budget.
     int clockTotalCash = 0;
     Handle<TrainController> firstTrain;
+    Template trainControllerPrefab{"Train", BuildTrain};
     std::optional<Pool> controllerPool;
     std::map<int, Pool> modelPools, smallModelPools;  // By train id.
 

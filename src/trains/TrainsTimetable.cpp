@@ -7,7 +7,8 @@ namespace {
 template <class Predicate>
 int CountScheduled(Predicate matches) {
     int count = 0;
-    for (const auto& [id, train] : RecordManager::Data().trainRecordData) count += train.isOnTimeTable && matches(train);
+    for (const auto& [id, train] : RecordManager::Data().trainRecordData)
+        count += train.isOnTimeTable && matches(train);
     return count;
 }
 
@@ -92,7 +93,8 @@ float TrainsManager::CalculateSeatPercentInClock(int clock, bool setData, bool i
     const int arriving = GetPassengerTrafficPerHour() + leftOver;
     // Several trains share those whom the hour's trains carry at present.
     const int passengers =
-        trains >= 2 ? ToInt(RoundToDecimals(seatPercentInClockList.at(clock) * trainsNow * kSeatsPerTrain, 2)) : arriving;
+        trains >= 2 ? ToInt(RoundToDecimals(seatPercentInClockList.at(clock) * trainsNow * kSeatsPerTrain, 2))
+                    : arriving;
     const float share = SeatShare(passengers, seats);
 
     if (setData || isRemove) {

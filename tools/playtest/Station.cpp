@@ -3,9 +3,11 @@
 #include "engine/render/Camera.h"
 #include "tools/playtest/Crowd.h"
 #include "tools/playtest/Gestures.h"
+#include "trains/TrainsManager.h"
 #include "world/GameManager.h"
 #include "world/camera/CameraController.h"
 #include "world/districts/DistrictsManager.h"
+#include "world/platforms/TrainController.h"
 #include "world/vehicles/VehiclesManager.h"
 
 namespace Playtest {
@@ -29,6 +31,13 @@ Json Facilities(const DistrictsManager& station) {
     return facilities;
 }
 
+Json Trains() {
+    Json trains = Json::array();
+    for (const TrainController* train : TrainsManager::Instance().Object().GetAllInChildren<TrainController>())
+        trains.push_back({{"platformId", train->PlatformId()}, {"trainId", train->TrainId()}});
+    return trains;
+}
+
 Json CameraView() {
     const OrthoCamera& camera = CameraController::Instance().GetOrthoCamera();
     return {{"x", camera.FinalOffset().x}, {"z", camera.FinalOffset().z}, {"size", camera.Size()}};
@@ -43,8 +52,10 @@ Json World(Player&, Arguments&) {
     world["rating"] = total(FacilityDataType::Rating);
     world["power"] = total(FacilityDataType::Power);
     world["costPower"] = total(FacilityDataType::CostPower);
+    world["dailyProfit"] = TrainsManager::Instance().GetDailyTotalProfit();
     world["passengers"] = DescribePassengers();
     world["facilities"] = Facilities(station);
+    world["trains"] = Trains();
     world["camera"] = CameraView();
     world["vehicles"] = VehiclesManager::Vehicles().size();
     world["objects"] = Scene::ObjectCount();

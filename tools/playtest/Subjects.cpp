@@ -7,6 +7,7 @@ Subject Expectations();
 Subject Gestures();
 Subject Pages();
 Subject Pictures();
+Subject Preparations();
 Subject Reports();
 Subject Sessions();
 Subject Station();
@@ -18,6 +19,7 @@ std::span<const Subject> Subjects() {
         Gestures(),      // tap-at, drag, wheel, pinch
         Pages(),         // open
         Pictures(),      // shot, frames
+        Preparations(),  // set, give, level, schedule, buy, video
         Reports(),       // log, events
         Sessions(),      // start, wait, away, restart, language
         Station(),       // record, world, camera, tap-district, max-station

@@ -116,6 +116,13 @@ TrainRecordData& RecordData::GetTrainRecordDataByID(int trainID) {
     return trainRecordData.at(trainID);
 }
 
+std::vector<TrainRecordData*> RecordData::OwnedTrains() {
+    std::vector<TrainRecordData*> trains;
+    for (auto entry = trainRecordData.begin(); entry != trainRecordData.end(); ++entry)
+        trains.push_back(&entry.value());
+    return trains;
+}
+
 bool RecordData::GainTrain(int trainID) {
     const bool wasOwned = IsTrainExist(trainID);
     TrainRecordData& train = GetTrainRecordDataByID(trainID);

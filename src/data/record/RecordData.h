@@ -53,6 +53,8 @@ public:
     /// Asking for a train makes the player own it: only to ask, use `IsTrainExist`.
     TrainRecordData& GetTrainRecordDataByID(int trainID);
     bool IsTrainExist(int trainID) const { return trainRecordData.contains(trainID); }
+    /// In the order in which they were gained.
+    std::vector<TrainRecordData*> OwnedTrains();
     /// True if the train was owned, and so gained a spare copy.
     bool GainTrain(int trainID);
     /// Whether some train has the copies for its next star.

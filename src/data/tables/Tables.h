@@ -33,6 +33,8 @@ public:
     int GetMainBodyByType(DistrictType type) const;
     /// The sum over the whole station at its live levels.
     float GetTotalDataValueCurLevel(FacilityDataType type) const;
+    /// The whole station's rating, without its fraction.
+    int StationRating() const { return Engine::ToInt(GetTotalDataValueCurLevel(FacilityDataType::Rating)); }
 };
 
 class TbLine : public Table<LineData> {

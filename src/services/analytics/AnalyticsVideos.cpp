@@ -94,8 +94,9 @@ void OnAdRevenuePaid(float revenue) {
     RecordData& record = RecordManager::Data();
     record.adRevenue += revenue;
     Attribution::CheckRevenueAdjust();
-    MLog::Log("AnalyticsUtil", fmt::format(" AnalyticsUtil OnAdRevenuePaid, revenue:{}, RecordManager.Data.adRevenue:{} ",
-                                           revenue, record.adRevenue));
+    MLog::Log("AnalyticsUtil",
+              fmt::format(" AnalyticsUtil OnAdRevenuePaid, revenue:{}, RecordManager.Data.adRevenue:{} ", revenue,
+                          record.adRevenue));
     VynVideo(AdMgr::Instance().GetVideoSceneIdNow(), "revenuepaid", false, AdsManager::rewardAdPlatform(), revenue);
 }
 

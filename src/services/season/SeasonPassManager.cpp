@@ -47,7 +47,7 @@ bool HasStarted(const RecordData& record) {
     return record.seasonPassState != Hidden && record.seasonPassState != Locked;
 }
 
-bool IsRunning(const RecordData& record) {
+bool IsSeasonOn(const RecordData& record) {
     return HasStarted(record) && record.seasonPassState != TimeOut;
 }
 
@@ -119,7 +119,7 @@ bool SeasonPassManager::CanSpawnStars() {
 
 bool SeasonPassManager::CanBuyPaidPass() {
     const RecordData& record = RecordManager::Data();
-    return !record.IsPaidPassEnable && IsRunning(record);
+    return !record.IsPaidPassEnable && IsSeasonOn(record);
 }
 
 void SeasonPassManager::BuyPaidPass() {
@@ -132,7 +132,7 @@ TimeSpan SeasonPassManager::GetTimeRemaining() {
 }
 
 std::string SeasonPassManager::GetTimeRemainingString() {
-    if (!IsRunning(RecordManager::Data())) return {};
+    if (!IsSeasonOn(RecordManager::Data())) return {};
     const TimeSpan left = std::max(GetTimeRemaining(), TimeSpan::zero());
     if (left >= 24h) return fmt::format("{}d {}h {}m", left / 24h, left / 1h % 24, left / 1min % 60);
     return fmt::format("{}h {}m {}s", left / 1h, left / 1min % 60, left / 1s % 60);

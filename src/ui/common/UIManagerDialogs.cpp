@@ -1,4 +1,5 @@
 #include "data/record/RecordManager.h"
+#include "services/analytics/AnalyticsUtil.h"
 #include "theme/PageKit.h"
 #include "ui/common/CommonPop.h"
 
@@ -35,6 +36,7 @@ bool UIManager::CheckDiamondEnough(int cost) {
 
 void UIManager::ConfirmDiamondUse(int cost, const Action& confirmCallback) {
     RecordManager::Data().AddDiamond(-cost);
+    Railway::AnalyticsUtil::OnDiamondUsed(cost);
     if (confirmCallback) confirmCallback();
 }
 

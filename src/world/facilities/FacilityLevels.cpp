@@ -3,6 +3,7 @@
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
 #include "framework/core/Messenger.h"
+#include "services/tasks/TaskManager.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/FacilityController.h"
 #include "world/facilities/FacilityModel.h"
@@ -20,6 +21,7 @@ void FacilityController::UpdateLevel(int newLevel) {
     facilityModel->CreateModel(newLevel);
     Messenger::Broadcast("OnPowerUpdate");
     Messenger::Broadcast("OnRateUpdate");
+    TaskManager::Instance().CheckShowTaskPopUp(district->TbDistrictData().Type, data->Type);
 }
 
 int FacilityController::UpCostCash() const {

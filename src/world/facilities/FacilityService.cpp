@@ -3,6 +3,7 @@
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/core/Time.h"
+#include "services/analytics/AnalyticsUtil.h"
 #include "world/QuickPass.h"
 #include "world/districts/DistrictController.h"
 #include "world/facilities/FacilityController.h"
@@ -53,6 +54,7 @@ void FacilityController::TakePayment() {
     const int amount = ToInt(spending * (record.profitAdd + record.IsInProfitAddTime()));
     if (amount <= 0) return;
     record.AddCash(amount);
+    AnalyticsUtil::VynResourceGet("obtain_cash_transaction", {.cash = amount});
 }
 
 void FacilityController::ShowWorldUIStar(Vector3) {}

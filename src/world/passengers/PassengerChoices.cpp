@@ -4,6 +4,7 @@
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/core/Time.h"
+#include "trains/TrainsManager.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/passengers/PassengerController.h"
 
@@ -56,7 +57,7 @@ bool PassengerController::TakeSeat() {
     if (!facility.CanBoarding() || state == PassengerState::Exit) return false;
     if (!IsHall(facility) && RecordManager::Data().GameMinute < kMinuteForTheSeated) return false;
     int platformId = 0;
-    if (platformId == 0) return false;
+    if (!TrainsManager::Instance().TryGetSeat(*this, platformId)) return false;
 
     seatPlatformId = platformId;
     SetSpeed(GameConfig::Instance().OnBoardingSpeed);

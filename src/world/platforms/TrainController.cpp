@@ -5,6 +5,7 @@
 #include "data/tables/TableManager.h"
 #include "engine/animation/Tween.h"
 #include "framework/audio/AudioManager.h"
+#include "trains/TrainsManager.h"
 #include "world/platforms/PlatformController.h"
 
 namespace Railway {
@@ -73,14 +74,17 @@ Vector3 TrainController::HaltPosition() const {
 }
 
 void TrainController::CloseBoardingWindow() {
+    TrainsManager::Instance().StopGetInPlatform();
     SetState(TrainState::DropOffPassenger);
 }
 
 void TrainController::DropOff() {
-    platformController->DropOffPassengers();
+    if (!TrainsManager::Instance().PlatformInfos().at(platformId).PassengerControllers.empty())
+        platformController->DropOffPassengers();
 }
 
 void TrainController::CallToDoors() {
+    TrainsManager::Instance().PassengerOnBoarding(platformId);
     SetState(TrainState::PassengerOnBoarding);
 }
 
@@ -92,6 +96,7 @@ void TrainController::Depart() {
 
 void TrainController::EndVisit() {
     SetState(TrainState::Idle);
+    TrainsManager::Reclaim(*this);
 }
 
 }  // namespace Railway

@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "framework/config/AppConfig.h"
 #include "framework/language/LanguageManager.h"
+#include "services/purchases/IAPManager.h"
 #include "theme/PageKit.h"
 
 namespace Railway {
@@ -14,6 +15,7 @@ void SettingsPage::OnCreate() {
     languageBtn->onClick.Add(*this, &SettingsPage::OnLanguage);
     btnMusic->onClick.Add(*this, &SettingsPage::OnMusic);
     btnSound->onClick.Add(*this, &SettingsPage::OnSound);
+    btnRestore->onClick.Add(*this, &SettingsPage::OnRestore);
     btnProtocol->onClick.Add(*this, &SettingsPage::OnProtocolClick);
     btnPrivacy->onClick.Add(*this, &SettingsPage::OnPrivacyClick);
 }
@@ -48,6 +50,10 @@ void SettingsPage::OnMusic() {
 void SettingsPage::OnSound() {
     AudioManager::SetAudioEnabled(!AudioManager::IsAudioEnabled());
     UpdateSwitchBtn(*animSound, AudioManager::IsAudioEnabled(), true);
+}
+
+void SettingsPage::OnRestore() {
+    IAPManager::Instance().RestoredPurchase();
 }
 
 void SettingsPage::OnProtocolClick() {

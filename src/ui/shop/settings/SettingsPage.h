@@ -17,6 +17,7 @@ private:
     void OnLanguage();
     void OnMusic();
     void OnSound();
+    void OnRestore();
     void OnProtocolClick();
     void OnPrivacyClick();
     static void UpdateSwitchBtn(Animator& switchAnimator, bool isOn, bool isPlay);
