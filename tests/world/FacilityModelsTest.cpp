@@ -6,6 +6,7 @@
 #include "tests/support/StationTest.h"
 #include "world/StationFile.h"
 #include "world/facilities/FacilityModel.h"
+#include "world/platforms/PlatformController.h"
 
 namespace Railway {
 namespace {
@@ -47,9 +48,8 @@ protected:
             for (const InteractionPoint* point : facility->Points())
                 for (int draw = 0; draw < (facility->isAreaPoint() ? 40 : 1); ++draw)
                     ExpectReachable(point->Position(), fmt::format("point {} of {}", point->Index, id));
-            const std::string kind = facility->TbFacilityData().ControllerPrefabNoSuffix();
-            for (const Json& door : StationFile::Get("facilityTemplates").at(kind).at("doors"))
-                ExpectReachable(facility->Object().ToWorld(door.at("position")), fmt::format("a door of {}", id));
+            for (const TrainDoor* door : facility->Object().GetAllInChildren<TrainDoor>())
+                ExpectReachable(door->Position(), fmt::format("a door of {}", id));
         }
         for (const Json& route : StationFile::Get("routes"))
             for (const Json& area : route.at("points")) ExpectReachable(area.at("position"), "route " + area.dump());

@@ -31,20 +31,20 @@ ParticleSettings Wisps(Color color, float rate, float size) {
 
 ParticleSettings Droplets() {
     return {.sprite = "fx_glow",
-            .colors = {Color::Hex(0x6CC4F5), Color::Hex(0xE2F5FF)},
+            .colors = {Color::Hex(0x3E9BF0), Color::Hex(0x8FD6FF)},
             .rate = 14,
             .spread = 45,
             .lifetime = {0.35f, 0.5f},
             .speed = {1.1f, 1.7f},
-            .size = {0.14f, 0.22f},
+            .size = {0.22f, 0.34f},
             .gravity = {0, -6, 0}};
 }
 
 }  // namespace
 
 void FacilityEffectManager::RegisterTemplates() {
-    RegisterEffect("Smoke", {0.15f, 1.3f, 0.35f}, Wisps(Color::Hex(0xB9C0CC, 0.7f), 2.5f, 0.26f));
-    RegisterEffect("Steam", {0, 0.9f, 0.55f}, Wisps(kWhite.WithAlpha(0.6f), 2, 0.18f));
+    RegisterEffect("Smoke", {0.15f, 1.3f, 0.35f}, Wisps(Color::Hex(0xDDE2EA, 0.85f), 3, 0.36f));
+    RegisterEffect("Steam", {0, 0.9f, 0.55f}, Wisps(kWhite.WithAlpha(0.75f), 2.5f, 0.24f));
     RegisterEffect("Water", {0, 0.95f, 0.7f}, Droplets());
 }
 

@@ -25,7 +25,9 @@ public:
 private:
     struct Door {
         Handle<Animator> animator;
-        bool isFull = false;  ///< It has opened for the passenger who holds its point.
+        const PassengerController* occupant = nullptr;  ///< Whom it has let in, and who still holds its point.
+
+        void Open() const;
     };
 
     void CheckOpenDoor();

@@ -45,15 +45,15 @@ constexpr float At(float hour) {
 }
 
 void BuildDaylight() {
-    constexpr Color kNight{0.30f, 0.37f, 0.62f}, kDawn{0.95f, 0.76f, 0.74f}, kMorning{1, 0.96f, 0.9f};
-    constexpr Color kEvening{1, 0.9f, 0.76f}, kDusk{0.74f, 0.56f, 0.66f};
+    constexpr Color kNight{0.30f, 0.37f, 0.62f}, kDawn{0.86f, 0.78f, 0.88f}, kMorning{1, 0.96f, 0.9f};
+    constexpr Color kEvening{1, 0.92f, 0.8f}, kDusk{0.72f, 0.65f, 0.84f};
 
     SceneObject& object = Scene::Create("DayNight");
     DayNightManager& manager = object.Add<DayNightManager>();
     manager.nightRatioCurve = {
-        {At(4), 1}, {At(6), 0, Easing::InOutSine}, {At(18.5f), 0}, {At(20.5f), 1, Easing::InOutSine}};
+        {At(4), 1}, {At(6.5f), 0, Easing::InOutSine}, {At(18.25f), 0}, {At(19.75f), 1, Easing::InOutSine}};
     manager.colorGradient = {{At(4), kNight},  {At(5.5f), kDawn},     {At(6.5f), kMorning}, {At(8), kWhite},
-                             {At(17), kWhite}, {At(18.5f), kEvening}, {At(19.6f), kDusk},   {At(20.5f), kNight}};
+                             {At(17), kWhite}, {At(18.5f), kEvening}, {At(19.4f), kDusk},   {At(20.5f), kNight}};
     manager.maskMap = Resources::Load<Texture>(StationFile::Get("maskMap"));
     manager.maskHalfLength = StationFile::Get("maskHalfLength");
     manager.streetLamp = ModelOf("streetLamp").InstantiateInactive(&object);
