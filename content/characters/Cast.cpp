@@ -10,7 +10,7 @@ using enum Clothes;
 
 constexpr Paint kFair = Paint::Hex(0xFFDDC2), kPeach = Paint::Hex(0xF7C59F), kTan = Paint::Hex(0xE0A676),
                 kBronze = Paint::Hex(0xB97C52), kUmber = Paint::Hex(0x8F5C3E);
-constexpr Paint kRaven = Paint::Hex(0x35303C), kChestnut = Paint::Hex(0x70442E), kBlond = Paint::Hex(0xF2C661),
+constexpr Paint kRaven = Paint::Hex(0x4A4458), kChestnut = Paint::Hex(0x855234), kBlond = Paint::Hex(0xF2C661),
                 kGinger = Paint::Hex(0xE0702F), kGrey = Paint::Hex(0xDDDFE8);
 constexpr Paint kDenim = kBlue.Mixed(kSlate, 0.45f);
 
@@ -34,17 +34,17 @@ constexpr Person kCast[kPassengerKinds] = {
     {kAverage, kUmber, Face::Plain, Hair::Afro, kRaven, Dress, kYellow, kRed, kUmber, Luggage::Handbag, kTeal},
     {kSlim, kTan, Face::Sunglasses, Hair::Long, kChestnut, Shorts, kSnow, kRed, kDenim, Luggage::Trolley, kRed},
     {kSturdy, kFair, Face::Beard, Hair::Short, kGinger, Jacket, kPine, kWall, kDarkWood, Luggage::Rucksack, kOrange,
-     Hat::Beanie, kRed},
-    {kSlim, kBronze, Face::Plain, Hair::Ponytail, kChestnut, Shorts, kGreen, kSnow, kSlate, Luggage::Rucksack, kPurple},
+     Hat::Beanie, kTeal},
+    {kSlim, kPeach, Face::Plain, Hair::Ponytail, kGinger, Shorts, kGreen, kSnow, kSlate, Luggage::Rucksack, kPurple},
     // Students.
     {kSlim, kFair, Face::Plain, Hair::Short, kBlond, Striped, kRed, kSnow, kDenim, Luggage::Backpack, kYellow,
      Hat::Cap, kBlue},
     {kAverage, kTan, Face::Plain, Hair::Ponytail, kRaven, Jacket, kPurple, kYellow, kCoal, Luggage::Backpack, kPink},
     {kAverage, kUmber, Face::Plain, Hair::Short, kRaven, Shorts, kYellow, kGreen, kNavy, Luggage::None, {},
-     Hat::Cap, kRed},
+     Hat::Cap, kGreen},
     {kSlim, kPeach, Face::Plain, Hair::Bob, kRaven, Striped, kNavy, kSnow, kCoal, Luggage::Shopping, kPaleWood,
      Hat::Beret, kRed},
-    {kSturdy, kBronze, Face::Glasses, Hair::Afro, kChestnut, Shirt, kTeal, kYellow, kDenim, Luggage::Backpack, kRed},
+    {kSturdy, kBronze, Face::Glasses, Hair::Afro, kWine, Shirt, kTeal, kYellow, kDenim, Luggage::Backpack, kRed},
     {kSlim, kFair, Face::Plain, Hair::Long, kPink, Dungarees, kSnow, kYellow, kBlue},
     // Townsfolk.
     {kRound, kFair, Face::Glasses, Hair::Bun, kGrey, Dress, kPurple, kWall, kFair, Luggage::Handbag, kWine},

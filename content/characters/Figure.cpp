@@ -50,7 +50,7 @@ void Torso(Sketch s, const Person& person) {
         // The shoulders end inside the head, which saves a lid.
         return Shell(s,
                      {RingAtY(Rectangle(Vector2(width, depth) * 1.9f * hem.x), hem.y),
-                      RingAtY(Rectangle({0.4, 0.3}), kNeckHeight + 0.08f)},
+                      RingAtY(Rectangle({0.38, 0.28}), kNeckHeight + 0.08f)},
                      {top});
     }
 

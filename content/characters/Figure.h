@@ -9,10 +9,12 @@ namespace Content::Characters {
 /// A node for each bone, placed as given, with all that moves with that bone.
 void DrawFigure(Sketch s, const Person& person, const Placements& bones);
 
+/// Seen from above, a larger head would hide the clothes.
+inline constexpr float kHeadScale = 0.9f;
 /// With the origin at the neck.
-void DrawHead(Sketch s, const Person& person);
+void DrawHead(Sketch neck, const Person& person);
 /// The lips, in the head's space.
-inline const Vector3 kMouth{0, 0.14f, 0.28f};
+inline const Vector3 kMouth = Vector3(0, 0.14f, 0.28f) * kHeadScale;
 
 /// Standing on the origin. What is worn on the back has the back at +z.
 void DrawLuggage(Sketch s, const Person& person);

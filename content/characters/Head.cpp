@@ -38,7 +38,7 @@ void Features(Sketch s, const Person& person) {
             side.Fine().At(0.135, 0.165, 0).Panel({0.07, 0.04}, person.skin.Mixed(kRed, 0.35f));
     }
 
-    const Sketch mouth = face.Fine().Up(kMouth.y).Over();
+    const Sketch mouth = face.Fine().Up(kMouth.y / kHeadScale).Over();
     if (person.face == Face::Moustache || person.face == Face::Beard)
         mouth.Decal({{-0.12, -0.02}, {0.12, -0.02}, {0.06, 0.05}, {-0.06, 0.05}}, person.hairPaint);
     else
@@ -180,7 +180,8 @@ void Headwear(Sketch s, const Person& person) {
 
 }  // namespace
 
-void DrawHead(Sketch s, const Person& person) {
+void DrawHead(Sketch neck, const Person& person) {
+    const Sketch s = neck.Scaled(kHeadScale);
     if (s.IsCoarse()) {
         CoarseHead(s, person);
     } else {

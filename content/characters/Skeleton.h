@@ -44,8 +44,8 @@ inline constexpr float kAnkleHeight = 0.09f;
 inline constexpr float kHipHeight = kAnkleHeight + kShinLength + kThighLength;
 inline constexpr float kHipX = 0.12f;
 /// From the hips.
-inline constexpr float kNeckHeight = 0.47f;
-inline constexpr Vector2 kShoulder{0.26f, 0.39f};
+inline constexpr float kNeckHeight = 0.5f;
+inline constexpr Vector2 kShoulder{0.26f, 0.4f};
 inline constexpr float kUpperArmLength = 0.22f;
 /// To the middle of the hand.
 inline constexpr float kForearmLength = 0.25f;
