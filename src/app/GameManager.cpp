@@ -124,6 +124,7 @@ void GameManager::BankTimeAway() {
     RecordManager::Save();
     // Otherwise a run that ends without a proper quit would be paid the same time again.
     TimeManager::SetLeaveTime(DateTime::Now());
+    TimeManager::Instance().keepsLeaveTime = false;
 }
 
 }  // namespace Railway

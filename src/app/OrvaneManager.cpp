@@ -31,6 +31,7 @@ void PreInit() {
     Application::Current().SetTargetFrameRate(60);
     LanguageManager::Init();
     TimeManager::Instance().Init();
+    TimeManager::Instance().keepsLeaveTime = true;  // Until the game has banked the time away.
     AudioManager::Init();
     TweenManager::Init(20, 5, 0, true);
     LoadTables();

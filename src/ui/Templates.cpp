@@ -6,10 +6,12 @@
 #include "ui/common/CommonPop.h"
 #include "ui/common/DiamondCostPage.h"
 #include "ui/common/FrameworkLayouts.h"
+#include "ui/common/LoadingPage.h"
 #include "ui/common/SeasonPassBuyPop.h"
 #include "ui/shop/settings/LanguagePage.h"
 #include "ui/shop/settings/RatePage.h"
 #include "ui/shop/settings/SettingsPage.h"
+#include "ui/shop/settings/StatisticsPage.h"
 
 namespace Railway {
 using namespace Theme;
@@ -21,6 +23,7 @@ void RegisterScreenTemplates() {
     RegisterFrameworkTemplates();
     RegisterWidget<AttPop>();
     RegisterWidget<DiamondCostPage>();
+    RegisterWidget<LoadingPage>();
     RegisterWidget<SeasonPassBuyPop>();
 
     // The main screen.
@@ -39,6 +42,7 @@ void RegisterScreenTemplates() {
     RegisterWidget<SettingsPage>();
     RegisterWidget<LanguagePage>();
     RegisterWidget<RatePage>();
+    RegisterWidget<StatisticsPage>();
 }
 
 }  // namespace Railway

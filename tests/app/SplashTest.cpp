@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Start.h"
+#include "data/record/RecordManager.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "tests/support/PlayTest.h"
 
@@ -27,6 +28,14 @@ TEST_F(Splash, LastsThreeSecondsUnlessTheAgeNoticeHoldsIt) {
     EXPECT_FALSE(Railway::HasGameSceneStarted());
     Do("wait 0.5");
     EXPECT_TRUE(Railway::HasGameSceneStarted());
+}
+
+TEST_F(Splash, QuittingDuringItLosesNoTimeAway) {
+    Do("start");
+    GetPlayer().Restart(3600);
+    Do("wait 1");
+    Do("restart");
+    EXPECT_GE(Orvane::RecordManager::Data().offLineTimePool, std::chrono::hours(1));
 }
 
 TEST_F(Splash, StaysWithTheReasonWhenATableIsBroken) {

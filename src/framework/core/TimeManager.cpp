@@ -51,12 +51,15 @@ void TimeManager::OnUpdate() {
 }
 
 void TimeManager::OnPause(bool isPaused) {
-    isPaused ? SetLeaveTime(DateTime::Now()) : SetActiveTime(DateTime::Now());
+    if (!isPaused)
+        SetActiveTime(DateTime::Now());
+    else if (!keepsLeaveTime)
+        SetLeaveTime(DateTime::Now());
 }
 
 void TimeManager::OnQuit() {
     // A game that is closed from the background was left when it went there: that time counts as time away.
-    if (!Application::Current().IsPaused()) SetLeaveTime(DateTime::Now());
+    if (!Application::Current().IsPaused() && !keepsLeaveTime) SetLeaveTime(DateTime::Now());
 }
 
 DateTime TimeManager::RegisterDay() {

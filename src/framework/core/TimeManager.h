@@ -54,6 +54,9 @@ public:
     static int GetDaysPass(const std::string& dateString, const std::string& dateStringNext);
     static bool IsNextDay(const std::string& dateString, const std::string& dateStringNext);
 
+    /// While set, leaving does not stamp `LeaveTime`, because the last absence has not been counted yet.
+    bool keepsLeaveTime = false;
+
 private:
     void OnUpdate() override;
     void OnPause(bool isPaused) override;
