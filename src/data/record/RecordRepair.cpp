@@ -53,8 +53,10 @@ void RepairTrain(int id, TrainRecordData& train) {
 void RepairTrainLists(RecordData& record) {
     KeepWithin(record.CurrentRoads, 1, TableManager::TbTrainRoads().Count(), "number of roads");
     auto& roads = record.onRoadsTrainsRecordData;
-    if (Mends(!record.isFirstLogin && std::ssize(roads) < record.CurrentRoads, "list of roads"))
+    if (!record.isFirstLogin && std::ssize(roads) < record.CurrentRoads) {
+        Mends(!record.newRoadUnlock, "list of roads");  // A road that has just been unlocked has no list yet.
         roads.resize(record.CurrentRoads);
+    }
 
     const auto dropUnowned = [&](std::vector<int>& ids) {
         Mends(std::erase_if(ids, [&](int id) { return !record.IsTrainExist(id); }) > 0, "list of trains");

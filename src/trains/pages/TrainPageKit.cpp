@@ -1,6 +1,7 @@
 #include "trains/pages/TrainPageKit.h"
 
 #include "engine/text/LocalizedLabel.h"
+#include "trains/TrainsManager.h"
 
 namespace Railway {
 
@@ -14,6 +15,10 @@ const TrainData& TrainRow(int trainId) {
 
 const TrainQualityData& QualityOf(int trainId) {
     return TableManager::TbTrainQualities().GetById(TrainRow(trainId).QualityId);
+}
+
+const TrainRoadData& RoadAt(int position) {
+    return *TrainsManager::Instance().TrainRoadDatasList().at(position);
 }
 
 std::string PercentText(float ratio) {

@@ -11,6 +11,8 @@ namespace Railway {
 TrainRecordData& OwnedTrain(int trainId);
 const TrainData& TrainRow(int trainId);
 const TrainQualityData& QualityOf(int trainId);
+/// By the order of unlocking.
+const TrainRoadData& RoadAt(int position);
 
 /// 1.15 is "115%": at most two decimals, and none that are 0.
 std::string PercentText(float ratio);

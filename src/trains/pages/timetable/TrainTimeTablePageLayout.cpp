@@ -1,0 +1,169 @@
+#include "theme/Theme.h"
+#include "trains/pages/timetable/TimetableTile.h"
+#include "trains/pages/timetable/TrainTimeController.h"
+#include "trains/pages/timetable/TrainTimeTableAvailableController.h"
+#include "trains/pages/timetable/TrainTimeTablePage.h"
+
+namespace Railway {
+using namespace Theme;
+
+namespace {
+
+constexpr int kPlatforms = TrainTimeController::numberOfCellsPerRow;
+constexpr float kRowHeight = TrainTimeTablePage::TimeTableHeight / TrainTimeController::numberOfCells;
+constexpr float kSignsHeight = 84;
+/// What the table and the controls under it share on a screen of the pages' own shape.
+constexpr float kRoom = 1680;
+constexpr Color kLocked = Color::Hex(0xCDD4E0);
+
+/// The columns of the table: the hour, then one for each platform.
+View Columns(View first, const std::function<View(int)>& platform) {
+    return Row(first.Width(138), Repeat(kPlatforms, [&](int i) { return platform(i).EvenWidth(); }))
+        .Gap(9)
+        .Arrange(Align::Center, Align::Stretch)
+        .Pad({30, 6, 18, 6});
+}
+
+/// Says what a train is doing, across the top of its tile.
+View StateMask(View ground, Color color, View caption) {
+    return ground.Cover().Add(Tag(color, std::move(caption)).Pad(6, 0).Dock(kTop));
+}
+
+View Key(View sample, const char* term) {
+    return Row(sample.Size(48), Text(term, kTiny)).Gap(9);
+}
+
+View Legend() {
+    return Row(Key(View("Free").On("round_12"), "Timetable_Free"),
+               Key(Stack().On("round_12", kBuy), "Timetable_Boarding"),
+               Key(Stack().On("round_12", kMutedInk), "Timetable_EnRoute"),
+               Key(Stack(Glyph("glyph_lock", 30, kMutedInk)).On("round_12", kLocked), "Timetable_Locked"))
+        .Gap(36);
+}
+
+View TimeArrow() {
+    return View("ArrorRect")
+        .On("pill", kWarn.WithAlpha(0.75f))
+        .Height(5)
+        .Dock(kTop)
+        .With<AnchoredRect>([](AnchoredRect& rect) { rect.SetPivot(kMiddle); })
+        .Add(Stack(Glyph("glyph_next", 30)).On("pill", kWarn).Size(72, 42).Pad({30, 0, 0, 0}).CenterOn(kLeftSide));
+}
+
+}  // namespace
+
+View TimetableTile::BuildLayout() {
+    View plate = Stack(Paragraph({}, kTiny.Colored(kInk)).Bind(nameText, "nameText"))
+                     .On("round_12", kWhite.WithAlpha(0.85f))
+                     .Height(70);
+    return Column(Stack(Picture({}).Cover({0, -14, 0, -4}).Bind(previewIcon, "previewIcon")).Grow(), std::move(plate),
+                  Icon({}, 48).Bind(destinationBg, "destinationBg").Pin(kTopLeft, {2, -2}),
+                  StateMask(View("useMask").On("round_24", kInk.WithAlpha(0.3f)), kMutedInk,
+                            Text("Timetable_EnRoute", kTiny.Colored(kWhite)))
+                      .Bind(useMask),
+                  StateMask(SelectionFrame().Named("boardingMask"), kBuy,
+                            Text("Timetable_Boarding", kTiny.Colored(kBuyInk)))
+                      .Pulsing()
+                      .Bind(boardingMask))
+        .On("quality_bg_Green")
+        .Bind(colorSquare)
+        .Gap(0)
+        .Pad(6);
+}
+
+View platformContent::BuildLayout() {
+    View offer =
+        Stack(Icon("icon_plus", 84).Pulsing(), SelectionFrame(kGo).Cover()).On("round_24", Lerp(kGo, kWhite, 0.75f));
+    return View("Slot").Add(
+        Stack(Stack(Text("Timetable_Free", kTiny.Colored(kDisabled))).On("round_24").Bind(freeState, "freeState"),
+              Stack(Glyph("glyph_lock", 48, kDisabled)).On("round_24", kLocked).Bind(lockState, "lockState"),
+              Widget<TimetableTile>().Bind(unlockState, "unlockState"),
+              Stack(offer.With<Button>().Bind(addBtn, "addBtn").Cover()).Bind(addState, "addState"),
+              Icon("icon_minus", 54).Pin(kTopRight, {6, 6}).Bind(removeAvailable, "removeAvailable"))
+            .Arrange(Align::Stretch, Align::Stretch)
+            .Cover()
+            .Tappable()
+            .Bind(cellBtn, "cellBtn"));
+}
+
+View TrainTimeCellView::BuildLayout() {
+    return Columns(Stack(Value(kNumber).Bind(clockText, "clockText")),
+                   [this](int i) {
+                       return Widget<platformContent>().Named(fmt::format("Platform{}", i + 1)).Bind(levelRowCellViews);
+                   })
+        .Height(kRowHeight);
+}
+
+View TrainTimeController::BuildLayout() {
+    return List(kVertical).Bind(levelScroller, "levelScroller");
+}
+
+View TrainTimeTableAvailableContent::BuildLayout() {
+    return View("Cell").Width(215).Add(
+        Stack(Widget<TimetableTile>().Bind(tile).Cover(), SelectionFrame(kHeader)
+                                                              .Cover(Padding::All(-8))
+                                                              .Add(Icon("icon_check", 60).Pin(kTopRight, {6, 6}))
+                                                              .Bind(selectedFrame, "selectedFrame"))
+            .Cover()
+            .Tappable()
+            .Bind(selectButton, "selectButton"));
+}
+
+View TrainTimeTableAvailableController::BuildLayout() {
+    return List(kHorizontal, 18, Padding::All(18)).Bind(hScroller, "hScroller");
+}
+
+void TrainTimeTablePage::SetTableHeight(float height) {
+    TimeTableRect->Stretch({0, kRoom - height, 0, kSignsHeight});
+}
+
+View TrainTimeTablePage::BuildLayout() {
+    View signs = Columns(Stack(Text("Timetable_Departs", kTiny)), [this](int i) {
+        return Row(Glyph("text_0", 42), Value(kNumber.Colored(kWhite), std::to_string(i + 1)))
+            .On("round_12")
+            .Bind(platformSigns);
+    });
+    View rows = Widget<TrainTimeController>()
+                    .Bind(table)
+                    .Bind(TimeTableRect)
+                    .With<ListView>([this](ListView& list) { containerObject = list.Content(); })
+                    .Add(TimeArrow().Bind(ArrorRect));
+    View footer =
+        Column(
+            Legend(),
+            Row(BigButton(Green, Glyph("glyph_edit"), Text("Timetable_Modify", CaptionStyle(Green)),
+                          Badge(Value(kTiny.Colored(kWhite)).Bind(waitingCountText)).Bind(waitingBadge, "waitingBadge"))
+                    .MinWidth(540)
+                    .Bind(modifyBtn, "modifyBtn")))
+            .Gap(36)
+            .Pad(24, 0)
+            .Height(kRoom - TimeTableViewOriginHeight);
+
+    const float panelHeight = kRoom - kEditingHeight;
+    View strip =
+        Stack(Widget<TrainTimeTableAvailableController>().Bind(waitingTrains),
+              Paragraph("Timetable_NoneWaiting", kSmall).Cover(Padding::All(36)).Bind(noTrainsNote, "noTrainsNote"))
+            .On("round_24", kInset);
+    View panel = Column(View("Ground").On("panel").Cover({-24, -96, -24, -24}),
+                        Paragraph({}, kBody.Sized(34)).Height(78).Bind(adviceText, "adviceText"), std::move(strip),
+                        Row(TextButton(White, "Common_Cancel").EvenWidth().Bind(cancelBtn, "cancelBtn"),
+                            TextButton(Green, "Common_Confirm").EvenWidth(1.5f).Bind(confirmBtn, "confirmBtn"))
+                            .Gap(24)
+                            .Pad({0, 0, 0, 12}))
+                     .Gap(kStep)
+                     .Pad({24, 24, 24, 12})
+                     .Solid()
+                     .Height(panelHeight)
+                     .Dock(kBottom, -panelHeight - 24)
+                     .Bind(unscheduledTrainList, "unscheduledTrainList");
+
+    return FullScreen(
+        Row(Icon("icon_timetable", 96), Title("Timetable_Title"), SpacerX(), CloseButton().Bind(closeBtn, "closeBtn")),
+        View("Body")
+            .Add(signs.Pad({30, 6, 18, 18}).Height(kSignsHeight).Dock(kTop))
+            .Add(std::move(rows))
+            .Add(footer.Dock(kBottom))
+            .Add(std::move(panel)));
+}
+
+}  // namespace Railway
