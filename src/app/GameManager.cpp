@@ -17,9 +17,11 @@
 #include "services/tutorial/NoviceManager.h"
 #include "trains/GameTimeManager.h"
 #include "trains/TrainsManager.h"
+#include "ui/common/FlyItemManager.h"
 #include "world/camera/CameraController.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/FacilityEffectManager.h"
+#include "world/indicators/WorldUI.h"
 #include "world/passengers/ExPassengerManager.h"
 #include "world/passengers/PassengersManager.h"
 #include "world/scenery/DayNightManager.h"
@@ -100,6 +102,8 @@ void GameManager::InitManagers() {
     FacilityEffectManager::Instance();
     UIManager::Init();
     CameraController::Instance().Init();
+    FlyItemManager::Instance().Init();
+    WorldUI::Instance().Init();
     PassengersManager::Instance().Init();
     VehiclesManager::Instance().Init();
     DistrictsManager::Instance().Init();

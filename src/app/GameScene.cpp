@@ -4,11 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "framework/pages/UIManager.h"
 #include "theme/Palette.h"
+#include "theme/View.h"
+#include "ui/common/FlyItemManager.h"
 #include "world/GameManager.h"
 #include "world/StationFile.h"
 #include "world/camera/CameraScene.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/FacilityEffectManager.h"
+#include "world/indicators/WorldUI.h"
 #include "world/passengers/PassengersScene.h"
 #include "world/scenery/Scenery.h"
 #include "world/vehicles/VehiclesManager.h"
@@ -30,6 +33,7 @@ void BuildPageRoot() {
     canvas.SetReferenceResolution(Theme::kPageSize);
     root.Add<UIManager>();
     BuildCameraAnchors(root);
+    Theme::Widget<FlyItemManager>().BuildUnder(root);
 }
 
 void Build() {
@@ -41,6 +45,7 @@ void Build() {
     BuildPassengers();
     VehiclesManager::Build();
     Scene::Create("FacilityEffects").Add<FacilityEffectManager>();
+    WorldUI::Build();
     BuildPageRoot();
 }
 

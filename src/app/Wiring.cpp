@@ -5,6 +5,7 @@
 #include "services/tasks/TaskManager.h"
 #include "services/tutorial/NoviceManager.h"
 #include "trains/TrainsManager.h"
+#include "ui/common/FlyItemManager.h"
 #include "world/Screens.h"
 #include "world/districts/DistrictsManager.h"
 
@@ -24,7 +25,12 @@ public:
     void OnGetKey(StoreConfig::KeyType keyType, int count) override { AnalyticsUtil::OnGetKey(keyType, count); }
 };
 
-class GameScreens : public Screens {};
+class GameScreens : public Screens {
+public:
+    void FlyStar(Vector2 screenPoint, const Action& onArrival) override {
+        FlyItemManager::Instance().FlyFromScreenPoint(FlyItemType::Star, screenPoint, 1, onArrival);
+    }
+};
 
 }  // namespace
 

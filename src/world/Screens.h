@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 #include "framework/Namespaces.h"
 
 namespace Railway {
@@ -15,6 +17,9 @@ public:
     static Screens& Current();
     /// For the rest of the run.
     static void Install(std::unique_ptr<Screens> screens);
+
+    /// Flies a season star from a point of the screen to the star meter.
+    virtual void FlyStar(Vector2 /*screenPoint*/, const Action& onArrival) { onArrival(); }
 };
 
 }  // namespace Railway

@@ -48,7 +48,7 @@ struct State {
                            .start = point,
                            .began = true,
                            .beganOverControls = isOverControls,
-                           .mayTap = isAlone});
+                           .mayTap = isAlone && !trackers[id].BeganOnWorldControl()});
     }
 
     void Move(int id, Vector2 point) {

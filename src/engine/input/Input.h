@@ -12,10 +12,11 @@ struct Finger {
     Vector2 position;
     Vector2 previous;  ///< Where it was in the frame before.
     Vector2 start;
-    bool began = false;  ///< In this frame.
-    bool ended = false;  ///< In this frame, after which it is gone.
-    bool beganOverControls = false;
-    /// False once it has strayed from its start, shared the screen with another finger, or been cancelled.
+    bool began = false;              ///< In this frame.
+    bool ended = false;              ///< In this frame, after which it is gone.
+    bool beganOverControls = false;  ///< Those of the screen, not those that stand in the world.
+    /// False once it has strayed from its start, shared the screen with another finger or been cancelled, and if it
+    /// began on a control in the world.
     bool mayTap = true;
 
     bool Tapped() const { return ended && mayTap; }

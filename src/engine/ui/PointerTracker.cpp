@@ -3,6 +3,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine {
 namespace {
@@ -24,6 +25,10 @@ struct ClickCounter {
     int count = 0;
 };
 
+bool IsInWorld(const SceneObject* control) {
+    return control && control->GetInParents<Canvas>()->IsWorldSpace();
+}
+
 /// A handler that fails must not leave the pointer half way through its events.
 template <class Method>
 void Send(const Handle<SceneObject>& object, Method method, const PointerEvent& event) {
@@ -34,6 +39,7 @@ void Send(const Handle<SceneObject>& object, Method method, const PointerEvent& 
 
 bool PointerTracker::Press(Vector2 point) {
     SceneObject* hit = PointerEvents::Raycast(point);
+    beganOnWorldControl = IsInWorld(hit);
     pressed = FindHandler<PressHandler>(hit);
     clickable = FindHandler<ClickHandler>(hit);
     draggable = FindHandler<DragHandler>(hit);
@@ -41,7 +47,7 @@ bool PointerTracker::Press(Vector2 point) {
         .position = point, .pressPosition = point, .clickCount = PerRun<ClickCounter>().Count(clickable), .hit = hit};
     Send(pressed, &PressHandler::OnPointerDown, event);
     Send(draggable, &DragHandler::OnDragPossible, event);
-    return hit != nullptr;
+    return hit && !beganOnWorldControl;
 }
 
 void PointerTracker::Move(Vector2 point, float dragThreshold) {
@@ -54,7 +60,12 @@ void PointerTracker::Move(Vector2 point, float dragThreshold) {
         if (std::exchange(isInside, inside) != inside)
             Send(pressed, inside ? &PressHandler::OnPointerEnter : &PressHandler::OnPointerExit, event);
     }
-    if (draggable && !isDragging && glm::distance(point, event.pressPosition) >= dragThreshold) BeginDrag();
+    const bool hasStrayed = glm::distance(point, event.pressPosition) >= dragThreshold;
+    if (hasStrayed && beganOnWorldControl) {
+        clickable = nullptr;
+        EndPress();
+    }
+    if (hasStrayed && draggable && !isDragging) BeginDrag();
     if (isDragging) Send(draggable, &DragHandler::OnDrag, event);
 }
 
@@ -88,7 +99,7 @@ bool PointerTracker::TurnWheel(Vector2 point, float steps) {
     SceneObject* hit = PointerEvents::Raycast(point);
     Send(FindHandler<WheelHandler>(hit), &WheelHandler::OnWheel,
          {.position = point, .pressPosition = point, .wheelSteps = steps, .hit = hit});
-    return hit != nullptr;
+    return hit && !IsInWorld(hit);
 }
 
 }  // namespace Engine

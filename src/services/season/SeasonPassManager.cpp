@@ -9,6 +9,7 @@
 #include "data/tables/TableManager.h"
 #include "engine/core/Time.h"
 #include "services/analytics/AnalyticsUtil.h"
+#include "world/indicators/WorldUI.h"
 
 namespace Railway {
 namespace {
@@ -93,6 +94,7 @@ void SeasonPassManager::UpdateSeasonState() {
         OpenByRating(record);
     } else if (DateTime::Now() > record.SeasonStartTime + seasonPassDuration) {
         record.seasonPassState = TimeOut;
+        WorldUI::Instance().ReclaimAllStar();
     } else if (record.seasonPassState != Done) {
         record.seasonPassState = StateByClaims(record);
     }

@@ -83,6 +83,7 @@ void DistrictController::ManualUpdate(bool buildCompleted) {
         if (facility->Object().IsActive()) facility->ManualUpdate();
     if (buildCompleted) checkBuildInterval = 0;
     CheckBuildComplete();
+    CheckShowUpHint();
 }
 
 void DistrictController::UpdateLocationCount() {

@@ -98,6 +98,8 @@ private:
     void RaiseFacilities();
     static bool IsDueForInitLevel(const Cfg::railway::FacilityData& row, int level);
 
+    void CheckShowUpHint();
+
     const Cfg::railway::DistrictData* data = nullptr;
     DistrictRecordData* record = nullptr;
     Handle<FacilityController> mainBody;
@@ -106,6 +108,8 @@ private:
     bool initted = false;
 
     float checkBuildInterval = 0.2f;  // Seconds until the next look at the clock.
+    float checkTimeInterval = 1;      // Seconds since the last test for a hint.
+    Handle<SceneObject> hintObject;
     Counts counts;
     double lastUpdateTime = 0;  // The real time of the last recount.
     int focusedFacilityId = 0;

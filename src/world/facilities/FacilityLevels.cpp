@@ -7,6 +7,7 @@
 #include "world/districts/DistrictsManager.h"
 #include "world/facilities/FacilityController.h"
 #include "world/facilities/FacilityModel.h"
+#include "world/indicators/WorldUI.h"
 
 namespace Railway {
 
@@ -14,6 +15,7 @@ void FacilityController::Building(int newLevel) {
     if (!isMainBody) return;
     level = newLevel;
     facilityModel->CreateModel(0);
+    WorldUI::Instance().ShowBuildingCountDown(*this);
 }
 
 void FacilityController::UpdateLevel(int newLevel) {

@@ -2,11 +2,15 @@
 
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "services/analytics/AnalyticsUtil.h"
+#include "services/season/SeasonPassManager.h"
+#include "services/tutorial/NoviceManager.h"
 #include "world/QuickPass.h"
 #include "world/districts/DistrictController.h"
 #include "world/facilities/FacilityController.h"
+#include "world/indicators/WorldUI.h"
 
 namespace Railway {
 
@@ -17,6 +21,8 @@ void FacilityController::StartDequeue(Action onDequeDoneCallback) {
     quickPass = false;
     ApplyQuickPass(queueTimeDuration, quickPass);
     if (queueTimeDuration <= 0) return OnDequeDone();
+    if (!queueCountDownItem) queueCountDownItem = WorldUI::Instance().GetQueueCountDown();
+    queueCountDownItem->Init(*this);
 }
 
 void FacilityController::CancelDequeue() {
@@ -55,10 +61,30 @@ void FacilityController::TakePayment() {
     if (amount <= 0) return;
     record.AddCash(amount);
     AnalyticsUtil::VynResourceGet("obtain_cash_transaction", {.cash = amount});
+    if (!points.empty() && points.front()->PassengerCount() > 0)
+        WorldUI::Instance().ShowCheckoutCash(*points.front()->Passengers().front(), amount);
 }
 
-void FacilityController::ShowWorldUIStar(Vector3) {}
+void FacilityController::ShowWorldUIStar(Vector3 position) {
+    RecordData& record = RecordManager::Data();
+    const int count = record.GetStarSpawnCount(FacilityId());
+    if (data->SpawnStarChance <= 0 && !NoviceManager::IsNovice()) return;
+    if (!SeasonPassManager::CanSpawnStars() || count >= data->SpawnStarMaxCount) return;
 
-void FacilityController::InitSpawnStars() {}
+    const float draw = Random::Value();
+    const bool isSeasonNew = record.seasonPassState == SeasonPassState::Enable && record.CurrentSeasonLevel == 0;
+    const bool isCertain = isSeasonNew && std::exchange(noviceFirstStar, false);
+    if (!isCertain && draw > data->SpawnStarChance) return;
+
+    record.SetStarSpawnCount(FacilityId(), count + 1);
+    if (position == Vector3(0)) position = WorldUIPosition().Position();
+    WorldUI::Instance().ShowStar(FacilityId(), position + settings.starOffset);
+}
+
+void FacilityController::InitSpawnStars() {
+    if (!SeasonPassManager::CanSpawnStars()) return;
+    for (int left = RecordManager::Data().GetStarSpawnCount(FacilityId()); left > 0; --left)
+        WorldUI::Instance().ShowStar(FacilityId(), WorldUIPosition().Position());
+}
 
 }  // namespace Railway

@@ -8,6 +8,7 @@
 #include "world/QuickPass.h"
 #include "world/crowd/Character.h"
 #include "world/districts/DistrictsManager.h"
+#include "world/indicators/WorldUI.h"
 #include "world/passengers/PassengerRoutes.h"
 #include "world/passengers/PassengerShadowsManager.h"
 #include "world/passengers/PassengersManager.h"
@@ -162,6 +163,10 @@ void PassengerController::TransToInteraction() {
     if (interactionTimeDuration <= 0) return;
 
     facility.StartInteraction(*this);
+    if (!facility.IsShowInteractionUI()) return;
+    Handle<InteractionCountDownItem>& countDown = targetPoint->interactionCountDownItem;
+    if (!countDown) countDown = WorldUI::Instance().GetInteractionCountDown();
+    countDown->Init(*this);
 }
 
 void PassengerController::Interact() {
@@ -194,6 +199,7 @@ void PassengerController::TransToMoveAlongRoute(PassengerRouteType routeType) {
     targetPosition = RouteSpot();
     switch (routeController->Type()) {
         case PassengerRouteType::Hall: return Sulk();
+        case PassengerRouteType::Entrance: WorldUI::Instance().ShowEmojiDisappointed(*this); break;
         case PassengerRouteType::Wander: Object().SetPosition(RouteSpot()); break;
         default: break;
     }
@@ -203,7 +209,10 @@ void PassengerController::TransToMoveAlongRoute(PassengerRouteType routeType) {
 void PassengerController::Sulk() {
     agent->ClearPath();
     AnimCrossFade(AnimIdle);
-    CallLater(2, WhileInThisState([this] { MoveTo(targetPosition); }));
+    WorldUI::Instance().ShowEmojiPreAngry(*this, WhileInThisState([this] {
+        WorldUI::Instance().ShowEmojiAngry(*this);
+        MoveTo(targetPosition);
+    }));
 }
 
 void PassengerController::MoveAlongRoute() {
