@@ -1,13 +1,13 @@
 #include "world/RandomInterval.h"
 
-#include "data/RecordLinks.h"
 #include "engine/core/Time.h"
 #include "framework/core/RandomUtil.h"
+#include "services/tutorial/NoviceManager.h"
 
 namespace Railway {
 
 bool RandomInterval::Tick() {
-    if (RecordLinks::Current().IsNovice()) return false;
+    if (NoviceManager::IsNovice()) return false;
     if (spawnInterval == 0) Draw();
     timeElapsed += Time::Delta();
     if (timeElapsed <= spawnInterval) return false;

@@ -113,6 +113,18 @@ TEST_F(FacilityService, QuickPassShortensAWaitOnceAlsoInItsMiddle) {
     EXPECT_EQ(served, 1);
 }
 
+TEST_F(FacilityService, StarsNeedTheSeasonAndStopAtTheFacilitysLimit) {
+    FacilityController& machine = Facility(kTicketMachine);
+    const auto starsAfter = [&](int tries) {
+        for (int i = 0; i < tries; ++i) machine.ShowWorldUIStar();
+        return Record().GetStarSpawnCount(kTicketMachine);
+    };
+    EXPECT_EQ(starsAfter(500), 0);
+    Record().seasonPassState = SeasonPassState::Enable;
+    EXPECT_EQ(starsAfter(1), 1) << "the first of a new season is certain";
+    EXPECT_EQ(starsAfter(500), machine.TbFacilityData().SpawnStarMaxCount);
+}
+
 TEST_F(FacilityService, EntranceBringsItsTrafficOnlyWhileEntrancesAreOpen) {
     // Those who come on foot, so that no bus is on its way when the count is taken.
     FacilityController& subway = Facility(60001);

@@ -1,6 +1,5 @@
 #include "world/districts/DistrictController.h"
 
-#include "data/RecordLinks.h"
 #include "data/config/AudioConfig.h"
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
@@ -11,6 +10,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/core/RandomUtil.h"
 #include "framework/pages/UIManager.h"
+#include "services/tutorial/NoviceManager.h"
 #include "world/districts/DistrictMeshes.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/passengers/PassengersManager.h"
@@ -35,7 +35,7 @@ void DistrictController::Init() {
 }
 
 void DistrictController::SpawnPassengerWhenStartup() {
-    if (StartCapacity <= 0 || RecordLinks::Current().IsNovice() || !IsOperating()) return;
+    if (StartCapacity <= 0 || NoviceManager::IsNovice() || !IsOperating()) return;
     UpdateLocationCount();
     for (int left = ToInt(StartCapacity * static_cast<float>(counts.places + counts.queuePlaces)); left > 0; --left) {
         const auto facility = ListExtensions::GetRandomItem(facilities | std::views::values,

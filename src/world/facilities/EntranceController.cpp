@@ -1,11 +1,11 @@
 #include "world/facilities/EntranceController.h"
 
-#include "data/RecordLinks.h"
 #include "data/tables/TableManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/BezierPath.h"
 #include "engine/navigation/BoxCollider.h"
+#include "services/tutorial/NoviceManager.h"
 #include "world/WorldLayers.h"
 #include "world/districts/DistrictController.h"
 #include "world/passengers/PassengersManager.h"
@@ -39,7 +39,7 @@ void EntranceController::Init(DistrictController& owner, int facilityId, int sta
     FixSpawnPoint();
     RefreshVehicleData();
     spawnTimeTick = spawnTimeInterval = SpawnInterval();
-    if (!RecordLinks::Current().IsNovice()) SetCanSpawn(true);
+    if (!NoviceManager::IsNovice()) SetCanSpawn(true);
 }
 
 void EntranceController::OnModelUpdate(SceneObject& model) {

@@ -1,7 +1,7 @@
 #include "world/vehicles/VehicleController.h"
 
-#include "data/RecordLinks.h"
 #include "engine/core/Time.h"
+#include "services/tutorial/NoviceManager.h"
 #include "world/facilities/EntranceController.h"
 #include "world/passengers/PassengersManager.h"
 #include "world/vehicles/VehiclesManager.h"
@@ -20,8 +20,7 @@ struct Tutorial {
 
 /// The tutorial's first passenger gets a head start, so that the camera has one person to follow.
 float WaitAfterPassenger() {
-    const bool isFirst =
-        RecordLinks::Current().IsNovice() && std::exchange(PerRun<Tutorial>().spawnFirstPassenger, false);
+    const bool isFirst = NoviceManager::IsNovice() && std::exchange(PerRun<Tutorial>().spawnFirstPassenger, false);
     return isFirst ? kSpawnWaitTimeLong : kSpawnWaitTime;
 }
 

@@ -1,8 +1,8 @@
 #include "world/vehicles/VehiclesManager.h"
 
-#include "data/RecordLinks.h"
 #include "data/tables/TableManager.h"
 #include "engine/navigation/BezierPath.h"
+#include "services/tutorial/NoviceManager.h"
 #include "world/ManualUpdates.h"
 #include "world/StationFile.h"
 #include "world/vehicles/FreeCarRoadController.h"
@@ -22,7 +22,7 @@ void VehiclesManager::SpawnBus(int vehicleId, BezierPath& path, EntranceControll
     const BusData& kind = TableManager::TbBuses().GetById(vehicleId);
     VehicleController& bus = self.Take(self.busPools, "Bus_", kind);
     bus.Init(kind.Speed, path, entranceController);
-    if (!self.firstBus && RecordLinks::Current().IsNovice()) self.firstBus = bus;
+    if (!self.firstBus && NoviceManager::IsNovice()) self.firstBus = bus;
 }
 
 void VehiclesManager::SpawnCar(int vehicleId, BezierPath& path, EntranceController* entranceController) {
