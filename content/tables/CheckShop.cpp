@@ -56,7 +56,7 @@ void CheckSpecialBuildings(const json& store) {
     for (const Plan::SpecialSite& site : Plan::SpecialSites()) {
         const json& item = Entry(store, "SpecialFacilityItems", "Id", site.id, "the station plan");
         const json planned = {{"Id", site.id},
-                              {"Prefab", fmt::format("Models/Props/{}", site.name)},
+                              {"Prefab", fmt::format("Models/Props/{}_WithBubble", site.name)},
                               {"Position", {{"x", site.position.x}, {"y", site.position.y}, {"z", site.position.z}}},
                               {"Rotation", {{"x", 0}, {"y", site.yaw}, {"z", 0}}}};
         RowName{"special facility", site.id}.Require(item == planned, "the station plan has " + planned.dump());

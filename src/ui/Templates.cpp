@@ -8,6 +8,7 @@
 #include "ui/common/FrameworkLayouts.h"
 #include "ui/common/LoadingPage.h"
 #include "ui/common/SeasonPassBuyPop.h"
+#include "ui/shop/SpectialBuildingShop.h"
 #include "ui/shop/settings/LanguagePage.h"
 #include "ui/shop/settings/RatePage.h"
 #include "ui/shop/settings/SettingsPage.h"
@@ -33,6 +34,7 @@ void RegisterScreenTemplates() {
     // Rewarded offers.
 
     // The shop.
+    SpectialBuildingShop::RegisterBuildings();
 
     // Purchase offers.
 
