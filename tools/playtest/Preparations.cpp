@@ -28,7 +28,7 @@ Json Set(Player& player, Arguments& arguments) {
     RecordManager::Save();
 
     // The station holds on to its part of the record, so it has to be set up again.
-    if (member == "districtRecordData") player.Do("restart");
+    if (member == "DistrictRecordData") player.Do("restart");
     return {};
 }
 
