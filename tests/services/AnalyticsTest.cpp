@@ -119,7 +119,8 @@ TEST_F(Analytics, EveryOneOfThe94TokensCanBeReached) {
     OnAdRevenuePaid(2);
 
     std::set<std::string> tokens;
-    for (const std::string& milestone : TakeMilestones()) tokens.insert(AttributionConfig::Instance().TokenOf(milestone));
+    for (const std::string& milestone : TakeMilestones())
+        tokens.insert(AttributionConfig::Instance().TokenOf(milestone));
     EXPECT_EQ(tokens.size(), 94);
     EXPECT_THAT(tokens, testing::Each(testing::MatchesRegex("[a-z0-9]{6}")));
     EXPECT_THAT(TakeWarnings(), IsEmpty());

@@ -20,8 +20,10 @@ struct Goods {
         const RecordData& record = RecordManager::Data();
         int trains = 0;
         for (const auto& [id, train] : record.trainRecordData) trains += 1 + train.count;
-        return {record.Diamond(),   record.AdTicket(), record.CommonKeyCount, RoundToInt(record.profitAdd * 100),
-                record.offLineTime, trains,            record.isNoAds,        record.IsPaidPassEnable};
+        return {record.Diamond(),      record.AdTicket(),
+                record.CommonKeyCount, RoundToInt(record.profitAdd * 100),
+                record.offLineTime,    trains,
+                record.isNoAds,        record.IsPaidPassEnable};
     }
     std::vector<int> Numbers() const { return {diamonds, tickets, keys, profitPercent, hours, trains, noAds, pass}; }
     std::vector<int> Plus(const Goods& more) const {
@@ -98,19 +100,22 @@ TEST_F(Purchases, GrantsThenCallsBackThenBroadcasts) {
     };
     store.Purchase("TrainModel1", note);
     store.Purchase("TrainModel1", note);
-    EXPECT_THAT(order, ElementsAre("TrainModel1 is new", "heard TrainModel1", "TrainModel1 was owned", "heard TrainModel1"));
+    EXPECT_THAT(order,
+                ElementsAre("TrainModel1 is new", "heard TrainModel1", "TrainModel1 was owned", "heard TrainModel1"));
     EXPECT_THAT(TakeMilestones(), ElementsAre("BuyTotalCount"));
 
     store.Purchase("TrainsPack");
     const auto& reveal = GameManager::Instance().TrainRecordDataList;
     std::vector<int> qualities;
-    for (const TrainRecordData& train : reveal) qualities.push_back(TableManager::TbTrains().GetById(train.trainId).QualityId);
+    for (const TrainRecordData& train : reveal)
+        qualities.push_back(TableManager::TbTrains().GetById(train.trainId).QualityId);
     EXPECT_THAT(qualities, ElementsAre(1003, 1002, 1002));
 }
 
 TEST_F(Purchases, ProductWithAMissingEntryGrantsNothingAndIsNoSuccess) {
     // The last thing in the pack, so that a grant in part would show.
-    std::erase_if(StoreConfig::Instance().OfflineManDatas, [](const auto& manager) { return manager.id == "Captain1"; });
+    std::erase_if(StoreConfig::Instance().OfflineManDatas,
+                  [](const auto& manager) { return manager.id == "Captain1"; });
     Texts heard;
     Messenger::AddUnownedListener(GameEvent::ON_PURCHASE_SUCC, [&](std::string) { heard.push_back("broadcast"); });
     const Goods before = Goods::Held();

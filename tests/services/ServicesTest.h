@@ -21,12 +21,10 @@ protected:
         AnalyticsManager::Init();
 
         auto& reports = AnalyticsManager::Observe();
-        reports.onEvent.AddUnowned([this](const std::string& name, const TextMap& params) {
-            events.push_back(name + Describe(params));
-        });
-        reports.onUserProperties.AddUnowned([this](const std::string& kind, const TextMap& params) {
-            properties.push_back(kind + Describe(params));
-        });
+        reports.onEvent.AddUnowned(
+            [this](const std::string& name, const TextMap& params) { events.push_back(name + Describe(params)); });
+        reports.onUserProperties.AddUnowned(
+            [this](const std::string& kind, const TextMap& params) { properties.push_back(kind + Describe(params)); });
         reports.onAttribution.AddUnowned([this](const std::string& token) {
             for (const auto& [milestone, its] : AttributionConfig::Instance().Tokens)
                 if (its == token) milestones.push_back(milestone);

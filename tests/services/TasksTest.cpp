@@ -62,7 +62,8 @@ TEST_F(Tasks, EventsGoToTheOldestUnfinishedTaskAndItsCounterDoesNotOverflow) {
 }
 
 TEST_F(Tasks, FacilityTasksAreMeasuredByLevelsAndAnnouncedOnlyByTheirOwnFacilities) {
-    for (const TaskType type : {TaskType::FacilityUpdate, TaskType::BuildFacilityCount, TaskType::FacilityUpdateMulti}) {
+    for (const TaskType type :
+         {TaskType::FacilityUpdate, TaskType::BuildFacilityCount, TaskType::FacilityUpdateMulti}) {
         SCOPED_TRACE(NameOf(type));
         const int index = Find(type);
         const TaskData& task = *Manager().GetNormalTaskData(index);

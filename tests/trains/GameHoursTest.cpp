@@ -81,7 +81,8 @@ TEST_F(GameHours, SeatsAreFortyATrainWhileTheWindowIsOpen) {
     EXPECT_FALSE(Trains().TryGetSeat(passenger, platformId));
 
     StrikeHour(10);
-    while (Trains().TryGetSeat(passenger, platformId)) {}
+    while (Trains().TryGetSeat(passenger, platformId)) {
+    }
     EXPECT_EQ(platformId, -1);
     EXPECT_EQ(Platform(0).PassengerControllers.size(), kSeatsPerTrain);
     EXPECT_EQ(Platform(1).PassengerControllers.size(), kSeatsPerTrain);

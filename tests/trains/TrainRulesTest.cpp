@@ -27,7 +27,8 @@ protected:
     /// Gives the entrance that traffic, in tables that are otherwise the game's.
     static void SetTraffic(float traffic) {
         for (const int id : TableManager::TbDistricts().GetDataByType(DistrictType::StationEntrance)->FacilityIds)
-            for (FacilityLevelInfo& level : const_cast<FacilityData&>(TableManager::TbFacilities().GetById(id)).LevelInfo)
+            for (FacilityLevelInfo& level :
+                 const_cast<FacilityData&>(TableManager::TbFacilities().GetById(id)).LevelInfo)
                 level.Traffic = id == 60001 ? traffic : 0;
     }
 };
@@ -81,6 +82,7 @@ TEST_F(TrainRules, ProjectionSeatsThoseLeftByTheHourBefore) {
 }
 
 TEST_F(TrainRules, LoanGrowsMoreSlowlyThanTheProfit) {
+    SetTraffic(30);
     Schedule(101, 9);
     const float profit = Trains().GetDailyTotalProfit();
     ASSERT_GT(profit, 0);
@@ -94,8 +96,9 @@ TEST_F(TrainRules, NextRoadNeedsRatingAndCash) {
     EXPECT_FALSE(Trains().IsNextRoadCanUnlock());
     for (const DistrictData& district : TableManager::TbDistricts().DataList())
         for (const int id : district.FacilityIds)
-            Record().GetDistrictRecordDataByID(district.Id).SetFacilityLevel(
-                id, TableManager::TbFacilities().GetById(id).MaxLevel());
+            Record()
+                .GetDistrictRecordDataByID(district.Id)
+                .SetFacilityLevel(id, TableManager::TbFacilities().GetById(id).MaxLevel());
     Record().SetCash(Trains().TrainRoadDatasList()[1]->Cash);
     EXPECT_TRUE(Trains().IsNextRoadCanUnlock());
     Record().AddCash(-1);
