@@ -1,11 +1,15 @@
 #include "app/Wiring.h"
 
 #include "data/RecordLinks.h"
+#include "data/config/UIConfig.h"
+#include "framework/pages/UIManager.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/tasks/TaskManager.h"
 #include "services/tutorial/NoviceManager.h"
 #include "trains/TrainsManager.h"
 #include "ui/common/FlyItemManager.h"
+#include "ui/main/district/DistrictBuildPage.h"
+#include "ui/main/district/FacilityRefitPage.h"
 #include "world/Screens.h"
 #include "world/districts/DistrictsManager.h"
 
@@ -29,6 +33,12 @@ class GameScreens : public Screens {
 public:
     void FlyStar(Vector2 screenPoint, const Action& onArrival) override {
         FlyItemManager::Instance().FlyFromScreenPoint(FlyItemType::Star, screenPoint, 1, onArrival);
+    }
+    void OpenDistrictBuildPage(DistrictController& district) override {
+        UIManager::Open<DistrictBuildPage>(UIConfig::Instance().DistrictBuildPage).Init(district);
+    }
+    void OpenFacilityRefitPage(DistrictController& district) override {
+        UIManager::Open<FacilityRefitPage>(UIConfig::Instance().FacilityRefitPage).Init(district);
     }
 };
 

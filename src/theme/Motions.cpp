@@ -36,7 +36,9 @@ void IdleMotion::OnLateUpdate() {
         case Kind::Spin: Object().SetLocalRotation(AngleAxis(-360 * phase, kForward)); break;
         case Kind::Shine: {
             constexpr float kSweep = 0.25f;  // Of the period; the rest is a pause.
-            Handle(Object().Get<Graphic>())->SetShine(phase < kSweep ? std::optional(phase / kSweep) : std::nullopt);
+            const Pressable* control = Object().Get<Pressable>();
+            const bool shines = phase < kSweep && (!control || control->Interactable());
+            Handle(Object().Get<Graphic>())->SetShine(shines ? std::optional(phase / kSweep) : std::nullopt);
             break;
         }
     }

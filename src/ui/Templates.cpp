@@ -9,6 +9,9 @@
 #include "ui/common/LoadingPage.h"
 #include "ui/common/SeasonPassBuyPop.h"
 #include "ui/shop/SpectialBuildingShop.h"
+#include "ui/main/district/DistrictBuildPage.h"
+#include "ui/main/district/FacilityPreviewScrollerController.h"
+#include "ui/main/district/FacilityRefitPage.h"
 #include "ui/shop/settings/LanguagePage.h"
 #include "ui/shop/settings/RatePage.h"
 #include "ui/shop/settings/SettingsPage.h"
@@ -30,6 +33,9 @@ void RegisterScreenTemplates() {
     // The main screen.
 
     // Districts.
+    RegisterWidget<DistrictBuildPage>();
+    RegisterWidget<FacilityRefitPage>();
+    RegisterWidget<FacilityPreviewCellView>(FacilityPreviewCellView::kTemplate);
 
     // Rewarded offers.
 

@@ -8,6 +8,8 @@
 
 namespace Railway {
 
+class DistrictController;
+
 /// What the game's rules ask of the screens, which lie in a later layer. `app/` installs the subclass that reaches the
 /// pages; this class itself stands for a game without any.
 class Screens {
@@ -20,6 +22,10 @@ public:
 
     /// Flies a season star from a point of the screen to the star meter.
     virtual void FlyStar(Vector2 /*screenPoint*/, const Action& onArrival) { onArrival(); }
+
+    // Each opens the page and fills it with the district.
+    virtual void OpenDistrictBuildPage(DistrictController& /*district*/) {}
+    virtual void OpenFacilityRefitPage(DistrictController& /*district*/) {}
 };
 
 }  // namespace Railway

@@ -1,19 +1,27 @@
 #include <map>
 
 #include "data/config/UIConfig.h"
+#include "data/tables/TableManager.h"
 #include "framework/pages/UIManager.h"
 #include "tools/playtest/Player.h"
 #include "ui/common/DiamondCostPage.h"
+#include "world/districts/DistrictsManager.h"
 
 namespace Playtest {
 namespace {
 
 using namespace Railway;
 
+void OpenDistrict(DistrictType type) {
+    DistrictsManager::District(TableManager::TbDistricts().GetDataByType(type)->Id).OpenRefitPage();
+}
+
 /// The pages that their usual opener fills. Any other is just opened.
 const std::map<std::string, void (*)(), std::less<>> kOpeners = {
     {"CommonPop", [] { UIManager::CheckDiamondEnough(std::numeric_limits<int>::max()); }},
     {"DiamondCostPage", [] { UIManager::Open<DiamondCostPage>(UIConfig::Instance().DiamondCostPage).DiamondInit(10); }},
+    {"DistrictBuildPage", [] { OpenDistrict(DistrictType::SmokingRoom); }},
+    {"FacilityRefitPage", [] { OpenDistrict(DistrictType::TicketCenter); }},
 };
 
 Json Open(Player& player, Arguments& arguments) {

@@ -12,7 +12,7 @@ namespace {
 constexpr float kDistance = 150;
 // What the information bar and a district's page cover, in canvas units.
 constexpr float kCoveredAtTop = 168;
-constexpr float kCoveredAtBottom = 960;
+constexpr float kCoveredAtBottom = 1032;
 
 Rect GroundArea(const Json& marker) {
     const auto center = marker.at("position").get<Vector3>();

@@ -11,6 +11,7 @@
 #include "framework/core/RandomUtil.h"
 #include "framework/pages/UIManager.h"
 #include "services/tutorial/NoviceManager.h"
+#include "world/Screens.h"
 #include "world/districts/DistrictMeshes.h"
 #include "world/districts/DistrictsManager.h"
 #include "world/passengers/PassengersManager.h"
@@ -115,6 +116,10 @@ void DistrictController::OnSelected(Selector&) {
 
 void DistrictController::OpenRefitPage() {
     AudioManager::PlaySound(AudioConfig::Instance().ClickBuilding);
+    if (mainBody->Level() > 0 && !IsBuilding())
+        Screens::Current().OpenFacilityRefitPage(*this);
+    else
+        Screens::Current().OpenDistrictBuildPage(*this);
     FocusTo(mainBody->FacilityId());
 }
 

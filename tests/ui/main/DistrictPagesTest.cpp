@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "data/tables/StationRows.h"
+#include "ui/main/district/DistrictPage.h"
+#include "ui/main/district/StatRow.h"
+
+namespace Railway {
+namespace {
+
+using enum FacilityDataType;
+
+TEST(DistrictPages, FinishingCostsADiamondForEachHalfMinuteBegun) {
+    for (auto [seconds, price] : {std::pair{0.0f, 0}, {1.0f, 1}, {30.0f, 1}, {30.5f, 2}, {45.0f, 2}, {3600.0f, 120}})
+        EXPECT_EQ(DistrictPage::DiamondCalcu(seconds), price) << seconds << " s left";
+}
+
+TEST(DistrictPages, AStatShowsWhatTheNextLevelChanges) {
+    FacilityData facility;
+    facility.LevelInfo = {{.CostPower = 10, .Traffic = 2, .Spending = 3, .QueueTime = 0, .Subsidy = 7, .Power = 0},
+                          {.CostPower = 15, .Traffic = 2.5, .Spending = 2, .QueueTime = 6, .Subsidy = 7, .Power = 100},
+                          {.CostPower = 15, .Traffic = 4, .Spending = 2, .QueueTime = 5.25, .Subsidy = 7}};
+    const std::tuple<FacilityDataType, int, const char*> cases[] = {
+        {Traffic, 0, "2 <color=green>+0.5</color>"},
+        {Power, 0, "0 <color=green>+100</color>"},
+        {Spending, 0, "3 <color=red>-1</color>"},
+        {CostPower, 0, "10 <color=red>+5</color>"},
+        {QueueTime, 1, "6 <color=green>-0.75</color>"},
+        {QueueTime, 0, "6"},
+        {Subsidy, 0, "7"},
+        {Traffic, 2, "4"},
+    };
+    for (const auto& [type, level, text] : cases) EXPECT_EQ(StatRow::ValueWithChange(facility, type, level), text);
+}
+
+}  // namespace
+}  // namespace Railway
