@@ -1,5 +1,4 @@
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/ParticleGraphic.h"
+#include "theme/Particles.h"
 #include "theme/Theme.h"
 #include "ui/main/district/FacilityPreviewScrollerController.h"
 #include "ui/main/district/FacilityRefitPage.h"
@@ -18,21 +17,19 @@ View StatRows(StatRow::Look look, std::vector<Handle<StatRow>>& rows) {
 }
 
 View Sparks() {
-    return View("Sparks").Size(1).With<ParticleGraphic>([](ParticleGraphic& graphic) {
-        graphic.Particles().settings = {.sprite = "fx_star",
-                                        .colors = {kBuy, Color::Hex(0xFFE27A), Color::Hex(0xFF9F2E), kGo},
-                                        .burst = 14,
-                                        .shapeScale = {240, 30, 0},
-                                        .spread = 55,
-                                        .lifetime = {0.5f, 0.85f},
-                                        .speed = {900, 1800},
-                                        .size = {36, 66},
-                                        .angle = {0, 360},
-                                        .spin = {-300, 300},
-                                        .gravity = {0, -2000, 0},
-                                        .drag = 1.2f,
-                                        .endSize = 0.5f};
-    });
+    return Particles({.sprite = "fx_star",
+                      .colors = {kBuy, Color::Hex(0xFFE27A), Color::Hex(0xFF9F2E), kGo},
+                      .burst = 14,
+                      .shapeScale = {240, 30, 0},
+                      .spread = 55,
+                      .lifetime = {0.5f, 0.85f},
+                      .speed = {900, 1800},
+                      .size = {36, 66},
+                      .angle = {0, 360},
+                      .spin = {-300, 300},
+                      .gravity = {0, -2000, 0},
+                      .drag = 1.2f,
+                      .endSize = 0.5f});
 }
 
 View PricedButton(ButtonColor color, View caption, const char* currency, View price) {
