@@ -33,7 +33,8 @@ Fixture Bed(Rect ground, int level = 1) {
 
 /// The stairs with their parapets, and the pier at their top.
 Rect GroundUnder(const Stairs& stairs) {
-    constexpr float kParapet = 0.25f;
+    // Two cells of the navigation mesh: it would join the lowest steps to the ground across a narrower gap.
+    constexpr float kParapet = 0.5f;
     const Rect& r = stairs.ground;
     if (stairs.top == Side::North) return Span(r.min.x - kParapet, r.max.x + kParapet, r.min.y, r.max.y + 0.4f);
     return Span(r.min.x, BridgeDeck().max.x, r.min.y - kParapet, r.max.y + kParapet);

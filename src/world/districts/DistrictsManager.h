@@ -55,7 +55,7 @@ public:
     Handle<BuildEffectController> buildEffectController;
 
 private:
-    static constexpr float FacilityLOD1Size = 16;
+    static constexpr float FacilityLOD1Size = 14;
 
     void OnUpdate() override;
     void CheckSwitchLODLevel();
