@@ -1,6 +1,7 @@
 #include "world/GameManager.h"
 
 #include "data/config/AudioConfig.h"
+#include "data/config/UIConfig.h"
 #include "data/record/RecordManager.h"
 #include "engine/gui/Gui.h"
 #include "engine/navigation/Navigation.h"
@@ -87,6 +88,8 @@ void GameManager::OnStart() {
     FirstLoginInit();
     AnalyticsUtil::OnGameStart();
     StartMusic();
+    UIManager::Open(UIConfig::Instance().MainPage);
+    UIManager::Open(UIConfig::Instance().MainInfoBarPage);
     BankTimeAway();
     if (RecordManager::Instance().HasLoadedEarlierSave())
         UIManager::CommonPopSingle(Loc::GetText("Save_EarlierLoaded"));

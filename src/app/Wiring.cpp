@@ -10,6 +10,8 @@
 #include "ui/common/FlyItemManager.h"
 #include "ui/main/district/DistrictBuildPage.h"
 #include "ui/main/district/FacilityRefitPage.h"
+#include "ui/main/StarCollectButton.h"
+#include "ui/main/TrainInfoBar.h"
 #include "world/Screens.h"
 #include "world/districts/DistrictsManager.h"
 
@@ -40,6 +42,8 @@ public:
     void OpenFacilityRefitPage(DistrictController& district) override {
         UIManager::Open<FacilityRefitPage>(UIConfig::Instance().FacilityRefitPage).Init(district);
     }
+    void RefreshStarMeter() override { StarCollectButton::Instance().RefreshState(); }
+    void RefreshTicker() override { TrainInfoBar::Instance().FreshData(); }
 };
 
 }  // namespace

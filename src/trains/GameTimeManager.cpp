@@ -8,6 +8,7 @@
 #include "framework/pages/UIManager.h"
 #include "trains/SubsidyManager.h"
 #include "trains/TrainsManager.h"
+#include "world/Screens.h"
 
 namespace Railway {
 namespace {
@@ -60,6 +61,7 @@ void GameTimeManager::ChangeHour() {
         Messenger::Broadcast("OnTimeTableRefresh");
         Messenger::Broadcast("OnTimeTableAvailableRefresh");
     }
+    Screens::Current().RefreshTicker();
     RecordManager::Save();
 }
 

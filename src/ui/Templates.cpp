@@ -12,6 +12,9 @@
 #include "ui/main/district/DistrictBuildPage.h"
 #include "ui/main/district/FacilityPreviewScrollerController.h"
 #include "ui/main/district/FacilityRefitPage.h"
+#include "ui/main/ClockInfoBar.h"
+#include "ui/main/MainInfoBarPage.h"
+#include "ui/main/MainPage.h"
 #include "ui/shop/settings/LanguagePage.h"
 #include "ui/shop/settings/RatePage.h"
 #include "ui/shop/settings/SettingsPage.h"
@@ -31,6 +34,10 @@ void RegisterScreenTemplates() {
     RegisterWidget<SeasonPassBuyPop>();
 
     // The main screen.
+    RegisterWidget<MainPage>();
+    RegisterWidget<MainInfoBarPage>();
+    RegisterWidget<ClockInfoBar_Subsidy>();
+    RegisterWidget<ClockInfoBar_TrainProfit>();
 
     // Districts.
     RegisterWidget<DistrictBuildPage>();

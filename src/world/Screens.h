@@ -26,6 +26,10 @@ public:
     // Each opens the page and fills it with the district.
     virtual void OpenDistrictBuildPage(DistrictController& /*district*/) {}
     virtual void OpenFacilityRefitPage(DistrictController& /*district*/) {}
+    /// After the record's count of collected stars has changed.
+    virtual void RefreshStarMeter() {}
+    /// For each new game hour.
+    virtual void RefreshTicker() {}
 };
 
 }  // namespace Railway

@@ -32,6 +32,7 @@ void OnStarArrived() {
     UIManager::GetCanvasGroup().blocksRaycasts = true;
     RecordData& record = RecordManager::Data();
     record.SetStarCollectCount(record.StarCollectCount() + 1);
+    Screens::Current().RefreshStarMeter();
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "ui/main/HudViews.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/ParticleGraphic.h"
+
+namespace Railway::Theme {
+
+View Sparks(const char* sprite, Color color) {
+    return View("Sparks").CenterOn(kMiddle).With<ParticleGraphic>([=](ParticleGraphic& graphic) {
+        graphic.Particles().settings = {.sprite = sprite,
+                                        .colors = {color, color, kWhite},
+                                        .usesRealTime = true,
+                                        .duration = 0.1f,
+                                        .burst = 14,
+                                        .lifetime = {0.45f, 0.75f},
+                                        .speed = {220, 480},
+                                        .size = {24, 48},
+                                        .spin = {-180, 180},
+                                        .drag = 3,
+                                        .endSize = 0.3f};
+    });
+}
+
+View OfferTile(const char* icon, const char* term) {
+    return Column(Icon(icon, 96), Text(term, kTiny.Colored(kInk)).MaxWidth(16 * kStep),
+                  Icon("freeAds_big", 54).CenterOn(kTopLeft, {9, -9}))
+        .Named("OfferTile")
+        .On("button_big_white")
+        .Gap(-6)
+        .Arrange(Align::Center)
+        .Pad({kStep, 15, kStep, 3})
+        .MinWidth(kOfferTileSize)
+        .MinHeight(kOfferTileSize)
+        .Tappable();
+}
+
+}  // namespace Railway::Theme
