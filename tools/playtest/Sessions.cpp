@@ -1,4 +1,6 @@
+#include "engine/ui/Canvas.h"
 #include "framework/language/LanguageManager.h"
+#include "framework/pages/UIManager.h"
 #include "tools/playtest/Player.h"
 
 namespace Playtest {
@@ -8,6 +10,8 @@ Json Start(Player& player, Arguments&) {
     constexpr double kPatienceSeconds = 30;
     if (!player.WaitUntil(kPatienceSeconds, Railway::HasGameSceneStarted))
         throw CommandError(player.LastError().empty() ? "the game scene has not started" : player.LastError());
+    // The main screen locks all input while it fades in.
+    player.WaitUntil(1, [] { return Orvane::UIManager::GetCanvasGroup().blocksRaycasts; });
     return {};
 }
 

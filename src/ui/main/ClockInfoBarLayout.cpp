@@ -22,14 +22,9 @@ void AnimateSlide(SceneObject& object) {
 }  // namespace
 
 View ClockInfoBar::BuildLayout() {
-    View plate = Row(Value(kSmall.Colored(kInk)).Bind(label, "text"))
-                     .Named("Plate")
-                     .On("raised_card")
-                     .Arrange(Align::Start)
-                     .Pad({6, 6, 0, 0})
-                     .Cover()
-                     .Add(View("Stripe").On("round_12", kGo).Size(24, 54).CenterOn(kLeftSide, {3, 3}));
-    return View("Bar").Size(480, 84).Pin(kTopLeft).Add(plate.Then(AnimateSlide).Bind(anim));
+    View plate = Row(Value(kSmall.Colored(kInk)).Bind(label, "text")).Named("Plate").On("raised_card");
+    plate.Arrange(Align::Start).Pad({6, 6, 0, 0}).Cover();
+    return View("Bar").Size(480, 78).Pin(kTopLeft).Add(plate.Then(AnimateSlide).Bind(anim));
 }
 
 }  // namespace Railway

@@ -1,24 +1,22 @@
 #include "ui/main/HudViews.h"
 
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/ParticleGraphic.h"
+#include "theme/Particles.h"
 
 namespace Railway::Theme {
 
 View Sparks(const char* sprite, Color color) {
-    return View("Sparks").CenterOn(kMiddle).With<ParticleGraphic>([=](ParticleGraphic& graphic) {
-        graphic.Particles().settings = {.sprite = sprite,
-                                        .colors = {color, color, kWhite},
-                                        .usesRealTime = true,
-                                        .duration = 0.1f,
-                                        .burst = 14,
-                                        .lifetime = {0.45f, 0.75f},
-                                        .speed = {220, 480},
-                                        .size = {24, 48},
-                                        .spin = {-180, 180},
-                                        .drag = 3,
-                                        .endSize = 0.3f};
-    });
+    return Particles({.sprite = sprite,
+                      .colors = {color, color, kWhite},
+                      .usesRealTime = true,
+                      .duration = 0.1f,
+                      .burst = 14,
+                      .lifetime = {0.45f, 0.75f},
+                      .speed = {220, 480},
+                      .size = {24, 48},
+                      .spin = {-180, 180},
+                      .drag = 3,
+                      .endSize = 0.3f})
+        .CenterOn(kMiddle);
 }
 
 View OfferTile(const char* icon, const char* term) {

@@ -7,10 +7,14 @@ namespace Railway::Theme {
 
 /// Between the controls and the sides of the screen.
 inline constexpr float kHudMargin = 2 * kStep;
+/// Where the information bar's second row, with the clock, begins, from the top of the screen.
+inline constexpr float kClockRowTop = 9 * kStep;
 /// Where the information bar ends, from the top of the screen.
-inline constexpr float kInfoBarHeight = 17 * kStep;
+inline constexpr float kInfoBarHeight = kClockRowTop + kTouchSize;
 /// The side of a rewarded offer's button.
 inline constexpr float kOfferTileSize = 12 * kStep;
+/// Behind figures that must be read over the busiest station.
+inline constexpr Color kHudShade = kInk.WithAlpha(0.92f);
 
 /// A `ParticleSystem` in the middle of the parent that throws a few sparks each time it is played.
 View Sparks(const char* sprite, Color color);

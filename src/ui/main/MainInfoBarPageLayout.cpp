@@ -37,7 +37,7 @@ View Gauge(float share, View icon, View value, View button = {}) {
     const float end = button.IsNothing() ? 15 : kGaugeHeight + 3;
     return Row(value.GrowX(), std::move(icon), button.Pin(kRightSide))
         .Named("Gauge")
-        .On("pill", kShade)
+        .On("pill", kHudShade)
         .Solid()
         .Height(kGaugeHeight)
         .Pad({63, 0, end, 0})
@@ -72,10 +72,14 @@ View MainInfoBarPage::BuildLayout() {
         Row(SmallButton(Blue, Icon("icon_timetable", 72), Value(CaptionStyle(Blue)).Bind(timeText, "timeText"))
                 .MinWidth(kTouchSize)
                 .Bind(trainTimeTableBtn, "trainTimeTableBtn"),
-            TrainInfoBar::Board());
+            TrainInfoBar::Board())
+            .Pad({0, 0, kTouchSize + kStep, 0});  // Leaves room for the main page's settings button.
 
     return Hud(Stack(View("CoinSource").CenterOn(kMiddle).Size(240).With<CoinFlyBox2D>().Bind(coinFlyBox2D),
-                     Column(std::move(gauges), std::move(timetable)).Gap(18).Pad(kHudMargin, 0).Dock(kTop, 30)));
+                     Column(std::move(gauges), std::move(timetable))
+                         .Gap(18)
+                         .Pad(kHudMargin, 0)
+                         .Dock(kTop, kClockRowTop - 18 - kGaugeHeight)));
 }
 
 }  // namespace Railway

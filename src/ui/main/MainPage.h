@@ -30,7 +30,7 @@ private:
     // The look. (MainPageLayout.cpp)
     View Destinations();
     View PurchaseOffers();
-    View RewardedOffers();
+    View Rewards();
     View BoostOffer();
 
     void OnCreate() override;

@@ -1,6 +1,5 @@
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ParticleGraphic.h"
+#include "theme/Particles.h"
 #include "ui/common/FlyItemManager.h"
 #include "ui/main/HudViews.h"
 #include "ui/main/MainPage.h"
@@ -16,25 +15,22 @@ using namespace Theme;
 
 namespace {
 
-constexpr float kDockHeight = 144;
+constexpr float kDockHeight = 138;
 /// Clears the icons that stand out of the dock.
-constexpr float kAboveDock = kDockHeight + 7 * kStep;
+constexpr float kAboveDock = kDockHeight + 6 * kStep;
 constexpr float kBelowInfoBar = kInfoBarHeight + 18;
 
-/// A tile of the dock, with its icon standing out over the top.
-View Destination(View icon, const char* term, View badge = {}) {
-    return Stack(Text(term, kSmall.Colored(kInk)), icon.CenterOn(kTop, {0, -15}), std::move(badge))
+/// A place in the dock, with its icon standing out over the top.
+View Destination(const char* icon, const char* term, View badge = {}, View highlight = {}) {
+    return Stack(View("Well").On("round_36", kInk.WithAlpha(0.2f)).Cover({6, kStep, 6, 60}),
+                 highlight.Cover({6, kStep, 6, 60}), Text(term, kTitle.Sized(34)), Icon(icon, 126).Pin(kTop),
+                 badge.CenterOn(kTop, {60, -21}))
         .Named("Destination")
-        .On("button_big_white")
-        .Height(138)
+        .Height(kDockHeight + 4 * kStep)
         .EvenWidth()
         .Arrange(Align::Center, Align::End)
-        .Pad({9, 21, 9, 0})
+        .Pad({kStep, 21, kStep, 0})
         .Tappable();
-}
-
-View DockIcon(const char* sprite) {
-    return Icon(sprite, 132);
 }
 
 /// While a chest waits, the shop's icon wobbles now and then, and wears a badge.
@@ -53,9 +49,11 @@ void AnimateShop(SceneObject& tile) {
 
 /// Something for sale: its picture over a small caption.
 View PurchaseButton(const char* icon, View caption) {
-    return Column(Icon(icon, 108).Shining(), Pill(kShade, caption.MaxWidth(14 * kStep)).Pad(kStep, 2))
+    View medal = Stack(Glyph("disc", 120, kInk), Glyph("disc", 114), Glyph("disc", 102, Color::Hex(0xFFE9A8)),
+                       Icon(icon, 90).Shining());
+    return Column(std::move(medal), Pill(kHudShade, caption.MaxWidth(14 * kStep)).Pad(kStep, 2))
         .Named("PurchaseButton")
-        .Gap(-kStep)
+        .Gap(-18)
         .Arrange(Align::Center)
         .MinWidth(kOfferTileSize)
         .Tappable();
@@ -73,28 +71,25 @@ View SideHint(const char* term) {
 }
 
 View Confetti() {
-    return View("Confetti")
+    return Particles({.sprite = "fx_confetti",
+                      .colors = {kGo, kBuy, kDiamond, kWarn, kHeader},
+                      .usesRealTime = true,
+                      .duration = 0.3f,
+                      .burst = 60,
+                      .rate = 130,
+                      .spread = 40,
+                      .lifetime = {1.6f, 2.4f},
+                      .speed = {1000, 2800},
+                      .size = {30, 54},
+                      .angle = {0, 360},
+                      .spin = {-400, 400},
+                      .gravity = {0, -1300, 0},
+                      .drag = 1.8f})
         .CenterOn(kMiddle, {0, -240})
-        // Over the pop-up in which the pack was bought.
         .With<Canvas>([](Canvas& canvas) {
+            // Over the pop-up in which the pack was bought.
             canvas.overrideSorting = true;
             canvas.sortingOrder = 20'000;
-        })
-        .With<ParticleGraphic>([](ParticleGraphic& graphic) {
-            graphic.Particles().settings = {.sprite = "fx_confetti",
-                                            .colors = {kGo, kBuy, kDiamond, kWarn, kHeader},
-                                            .usesRealTime = true,
-                                            .duration = 0.3f,
-                                            .burst = 60,
-                                            .rate = 130,
-                                            .spread = 40,
-                                            .lifetime = {1.6f, 2.4f},
-                                            .speed = {1000, 2800},
-                                            .size = {30, 54},
-                                            .angle = {0, 360},
-                                            .spin = {-400, 400},
-                                            .gravity = {0, -1300, 0},
-                                            .drag = 1.8f};
         });
 }
 
@@ -110,64 +105,55 @@ View Crosshair() {
 
 View MainPage::Destinations() {
     const TextStyle count = kSmall.Colored(kWhite);
-    View highlight = SelectionFrame().Cover(Padding::All(-6)).Pulsing().Bind(taskHighlight, "taskHighlight");
-    View tasks =
-        Destination(DockIcon("icon_tasks"), "Main_Tasks",
-                    Badge(Value(count).Bind(taskDotTipCount, "taskDotTipCount")).Bind(taskDotTip, "taskDotTip"))
-            .Add(std::move(highlight))
-            .Then([this](SceneObject&) { taskHighlight->SetSiblingIndex(0); });
-    return Row(View("Ground").On("header").Cover({-kStep, -2 * kStep, -kStep, 0}).Solid(),
-               tasks.Bind(taskBtn, "taskBtn"),
-               Destination(DockIcon("icon_trains"), "Main_Trains",
-                           Badge(Glyph("glyph_arrow_up", 30)).Bind(trainUpTip, "trainUpTip"))
-                   .Bind(trainBtn, "trainBtn"),
-               Destination(DockIcon("icon_lines"), "Main_Lines",
-                           Badge(Value(count, "!")).Bind(lineDotTip, "lineDotTip"))
-                   .Bind(trainRoadBtn, "trainRoadBtn"),
-               Destination(DockIcon("icon_statistics"), "Main_Statistics").Bind(statisticsBtn, "statisticsBtn"),
-               Destination(DockIcon("icon_shop"), "Main_Shop", Badge(Value(count, "!")))
+    View finishedTasks = Badge(Value(count).Bind(taskDotTipCount, "taskDotTipCount")).Bind(taskDotTip, "taskDotTip");
+    View highlight = View("Highlight").On("round_36", kBuy).Shining().Bind(taskHighlight, "taskHighlight");
+    View upgrade = Badge(Glyph("glyph_arrow_up", 30)).Bind(trainUpTip, "trainUpTip");
+    View idleTrains = Badge(Value(count, "!")).Bind(lineDotTip, "lineDotTip");
+    // The ground's lower edge lies below the screen.
+    View ground = View("Ground").On("header").Cover({0, -2 * kStep, 0, 4 * kStep}).Solid();
+    return Row(std::move(ground),
+               Destination("icon_tasks", "Main_Tasks", finishedTasks, highlight).Bind(taskBtn, "taskBtn"),
+               Destination("icon_trains", "Main_Trains", upgrade).Bind(trainBtn, "trainBtn"),
+               Destination("icon_lines", "Main_Lines", idleTrains).Bind(trainRoadBtn, "trainRoadBtn"),
+               Destination("icon_statistics", "Main_Statistics").Bind(statisticsBtn, "statisticsBtn"),
+               Destination("icon_shop", "Main_Shop", Badge(Value(count, "!")))
                    .Then(AnimateShop)
                    .Bind(animShop)
                    .Bind(shopBtn, "shopBtn"))
         .Named("Dock")
-        .Arrange(Align::Center, Align::End)
-        .Pad({kHudMargin, 18, kHudMargin, -42})
+        .Gap(0)
+        .Pad(kStep, 0)
         .Width(kPageSize.x);
 }
 
 View MainPage::PurchaseOffers() {
     const TextStyle caption = kTiny.Colored(kWhite);
-    return Column(Stack(IconButton("icon_settings", {}, kTouchSize).Bind(settingsBtn, "settingsBtn"))
-                      .Width(kOfferTileSize),
-                  Stack(PurchaseButton("icon_gift", Text("Main_Gift", caption)).Bind(btnGift, "btnGift")),
-                  Stack(PurchaseButton("icon_crown", Value(caption.Colored(kBuy)).Bind(textOnceCd, "textOnceCd"))
-                            .Bind(btnOnce, "btnOnce")),
+    View timeLeft = Value(caption.Colored(kBuy)).Bind(textOnceCd, "textOnceCd");
+    return Column(Stack(PurchaseButton("icon_gift", Text("Main_Gift", caption)).Bind(btnGift, "btnGift")),
+                  Stack(PurchaseButton("icon_crown", timeLeft).Bind(btnOnce, "btnOnce")),
                   Stack(PurchaseButton("icon_no_ads", Text("Main_NoAds", caption)).Bind(btnNoAds, "btnNoAds")))
         .Gap(kStep)
         .Arrange(Align::Center);
 }
 
-View MainPage::RewardedOffers() {
-    // Each keeps its own place, so that none moves from under a finger when another comes.
-    const auto place = [](float row) { return Vector2(0, row * (kOfferTileSize + 2 * kStep)); };
-    View bus =
-        Stack(OfferTile("icon_extra_passengers", "Main_Passengers").Pin(kRightSide).Bind(btnPassenger, "btnPassenger"))
-            .Size(kOfferTileSize)
-            .CenterOn(kMiddle)
-            .With<RankTipAnchoredMove>([](RankTipAnchoredMove& move) {
-                move.screenPercent = {1.2f, -0.4f};
-            })
-            .Hidden();
-    return View("RewardedOffers")
-        .Add(Widget<SlidePaneExCash>().Pin(kBottomRight, place(0)).Bind(slidePaneExCash).Bind(btnLoan, "btnLoan"))
-        .Add(Widget<SlidePaneQucikPass>()
-                 .Pin(kBottomRight, place(1))
-                 .Bind(slidePaneQucikPass)
-                 .Bind(btnQuick, "btnQuick"))
-        .Add(View("BusStop")
-                 .Size(kOfferTileSize)
-                 .CenterOn(kBottomRight, place(2) + Vector2(-0.5f, 0.5f) * kOfferTileSize)
-                 .Add(std::move(bus)));
+// Each keeps its own place, counted up from the star meter, so that none moves from under a finger when another comes.
+View MainPage::Rewards() {
+    const auto inPlace = [](float place, View content) {
+        return content.CenterOn(kBottomRight, {-kOfferTileSize / 2, kOfferTileSize / 2 + place * 14 * kStep});
+    };
+    View bus = View("Bus")
+                   .Size(kOfferTileSize)
+                   .Add(OfferTile("icon_extra_passengers", "Main_Passengers").Pin(kRightSide))
+                   .Bind(btnPassenger, "btnPassenger")
+                   .With<RankTipAnchoredMove>([](RankTipAnchoredMove& move) {
+                       move.screenPercent = {1.2f, -0.42f};
+                   })
+                   .Hidden();
+    return View("Rewards")
+        .Add(inPlace(0, Widget<StarCollectButton>().Bind(Object().Add<FlyItemTarget>().Targets)))
+        .Add(inPlace(1, Widget<SlidePaneExCash>().Bind(slidePaneExCash).Bind(btnLoan, "btnLoan")))
+        .Add(inPlace(2, Widget<SlidePaneQucikPass>().Bind(slidePaneQucikPass).Bind(btnQuick, "btnQuick")))
+        .Add(inPlace(3, View("BusStop").Add(std::move(bus))));
 }
 
 View MainPage::BoostOffer() {
@@ -179,7 +165,7 @@ View MainPage::BoostOffer() {
                      .Pad({kStep, 18, kStep, 0})
                      .MinWidth(13 * kStep)
                      .Height(80)
-                     .Add(Icon("icon_boost", 108).Pin(kTop, {0, 81}))
+                     .Add(Icon("icon_boost", 120).Pin(kTop, {0, 90}))
                      .Bind(boostProfitCountDownBg);
     return Stack(Stack(std::move(plate)).Pad({0, 0, 0, 72}).Tappable().Bind(btnBoostProfit, "btnBoostProfit"),
                  SideHint("Main_BoostHint")
@@ -193,22 +179,19 @@ View MainPage::BoostOffer() {
 }
 
 View MainPage::BuildLayout() {
-    auto& flyTargets = Object().Add<FlyItemTarget>().Targets;
     View news = Column(Widget<SeasonPassEntrance>().Bind(seasonPassEntrance).Hidden(),
                        View("HourlyBars").Size(1).Bind(infoBarParent))
                     .Gap(18)
                     .Arrange(Align::Start);
-    return Hud(
-        Stack(news.Pin(kTopLeft, {kHudMargin, -kBelowInfoBar}),
-              PurchaseOffers().Pin(kTopRight, {-kHudMargin, -kBelowInfoBar}),
-              RewardedOffers().Pin(kBottomRight, {-kHudMargin, kAboveDock + kOfferTileSize + 2 * kStep}),
-              Widget<StarCollectButton>()
-                  .CenterOn(kBottomRight, Vector2(-kHudMargin, kAboveDock) + Vector2(-0.5f, 0.5f) * kOfferTileSize)
-                  .Bind(flyTargets),
-              BoostOffer().Pin(kBottomLeft, {kHudMargin, kAboveDock}), Destinations().Pin(kBottom),
-              Confetti().Bind(psGift), Crosshair().Bind(cameraTip, "cameraTip").Hidden())
-            .With<CanvasGroup>()
-            .Bind(controls));
+    View settings = SmallButton(White, Icon("icon_settings", 66)).MinWidth(kTouchSize).Pad({0, kStep, 0, 0});
+    return Hud(Stack(news.Pin(kTopLeft, {kHudMargin, -kBelowInfoBar}),
+                     settings.Pin(kTopRight, {-kHudMargin, -kClockRowTop}).Bind(settingsBtn, "settingsBtn"),
+                     PurchaseOffers().Pin(kTopRight, {-kHudMargin, -kBelowInfoBar}),
+                     Rewards().Pin(kBottomRight, {-kHudMargin, kAboveDock}),
+                     BoostOffer().Pin(kBottomLeft, {kHudMargin, kAboveDock}), Destinations().Pin(kBottom),
+                     Confetti().Bind(psGift), Crosshair().Bind(cameraTip, "cameraTip").Hidden())
+                   .With<CanvasGroup>()
+                   .Bind(controls));
 }
 
 }  // namespace Railway

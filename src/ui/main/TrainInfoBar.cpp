@@ -10,7 +10,6 @@ namespace Railway {
 namespace {
 
 constexpr int kLineLength = 600;  // Characters, tags included.
-constexpr float kScrollFrom = 600, kScrollTo = -7400, kScrollSeconds = 60;
 
 int CharacterCount(std::string_view utf8) {
     return static_cast<int>(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));

@@ -40,6 +40,8 @@ public:
     static std::vector<TrainRecordData*> GetNextScheduledTrains();
 
 private:
+    static constexpr float kScrollFrom = 600, kScrollTo = -7400, kScrollSeconds = 60;
+
     void OnStart() override;
 
     Handle<ClockTrainItem> clockTrainItem;
