@@ -8,10 +8,10 @@
 #include "services/tutorial/NoviceManager.h"
 #include "trains/TrainsManager.h"
 #include "ui/common/FlyItemManager.h"
-#include "ui/main/district/DistrictBuildPage.h"
-#include "ui/main/district/FacilityRefitPage.h"
 #include "ui/main/StarCollectButton.h"
 #include "ui/main/TrainInfoBar.h"
+#include "ui/main/district/DistrictBuildPage.h"
+#include "ui/main/district/FacilityRefitPage.h"
 #include "world/Screens.h"
 #include "world/districts/DistrictsManager.h"
 
