@@ -3,6 +3,7 @@
 #include "services/purchases/IAPManager.h"
 #include "tests/services/ServicesTest.h"
 #include "tests/support/PlayTest.h"
+#include "ui/shop/SpectialBuildingShop.h"
 #include "world/GameManager.h"
 
 namespace Railway {
@@ -67,7 +68,10 @@ const Sale kSales[] = {
     {"AdCoupon250", {.tickets = 250}},
 };
 
-using Purchases = ServicesTest;
+class Purchases : public ServicesTest {
+protected:
+    Purchases() { SpectialBuildingShop::RegisterBuildings(); }
+};
 
 TEST_F(Purchases, EveryProductIsGrantedTwiceAndOutlastsARestart) {
     ASSERT_EQ(std::size(kSales), AppConfig::Instance().IAPInfos.size());
@@ -84,6 +88,7 @@ TEST_F(Purchases, EveryProductIsGrantedTwiceAndOutlastsARestart) {
 
         const Goods held = Goods::Held();
         Reload();
+        SpectialBuildingShop::RegisterBuildings();
         EXPECT_EQ(Goods::Held().Numbers(), held.Numbers());
         EXPECT_EQ(Record().BuyCount(sale.id), 2);
         EXPECT_NEAR(Record().iapRevenue, 2 * AppConfig::Instance().GetIAPDefaultPrice(sale.id), 1e-4);
@@ -151,8 +156,8 @@ TEST_F(PurchasesInTheGame, RestorePutsTheBuildingsUpSavesAndSaysSo) {
     Do("until 2 ui /pages contains CommonPop");
     Do("restart");
     EXPECT_FLOAT_EQ(RecordManager::Data().profitAdd, 2.5f);
-    EXPECT_TRUE(Scene::Root().FindDescendant("SteamMonument"));
-    EXPECT_TRUE(Scene::Root().FindDescendant("BulletMonument"));
+    EXPECT_TRUE(Scene::Root().FindDescendant("SteamMonument_WithBubble"));
+    EXPECT_TRUE(Scene::Root().FindDescendant("BulletMonument_WithBubble"));
 }
 
 }  // namespace

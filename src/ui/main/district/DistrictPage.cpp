@@ -53,6 +53,7 @@ void DistrictPage::OnClose() {
     PlayCloseSound();
     districtController->DeFocusCurrent();
     CameraController::Instance().ResetCamera();
+    if (!IsShowing(UIConfig::Instance().MainPage)) UIManager::Open(UIConfig::Instance().MainPage);
     SeasonPassManager::Instance().UpdateSeasonState();
     OnLeft();
 }
