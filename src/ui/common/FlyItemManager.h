@@ -29,7 +29,7 @@ public:
     void FlyParticleFromWorldPos(FlyItemType flyItemType, Vector3 sourceWorldPos, Vector3 targetWorldPos,
                                  Action onFlyDone = {});
 
-    /// Keys have no counter on a page. They fly off the bottom of the screen unless this is pointed elsewhere.
+    /// Keys have no counter on a page. They fly to the bottom of the screen unless this is pointed elsewhere.
     Handle<AnchoredRect> keyTarget;
 
 private:

@@ -71,6 +71,8 @@ public:
     float verticalOffset = 0;  ///< The height at which a focused object is looked at.
     float speed = 6.5f;        ///< The share of the way to `FinalPosition` that is made in a second.
     Vector2 sizeMinMax{5, 35};
+    /// A wider window lowers the largest size, so that the view never reaches beyond the landscape.
+    float widestAspect = 21.0f / 9;
 
     bool isDisableInput = false;      ///< Fingers do not count as a drag. Pinch and wheel zoom about the middle.
     bool disableTranslation = false;  ///< A drag moves nothing. A pinch still zooms about the fingers.
@@ -103,7 +105,7 @@ private:
     void HeadFor(Vector3 offset);
     Vector3 OffsetAt(Vector3 position) const;
     Vector3 GroundUnder(Vector2 viewportPoint) const;
-    float ClampSize(float wanted) const { return std::clamp(wanted, sizeMinMax.x, sizeMinMax.y); }
+    float ClampSize(float wanted) const;
     /// The size that shows the box, once it is stretched down to the ground.
     float SizeToShow(const Bounds& bounds, float multiplier) const;
 

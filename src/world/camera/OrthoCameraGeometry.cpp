@@ -71,6 +71,11 @@ Vector3 OrthoCamera::GroundUnder(Vector2 viewportPoint) const {
     return {point.x, groundHeight, point.z};
 }
 
+float OrthoCamera::ClampSize(float wanted) const {
+    const float largest = sizeMinMax.y * (cam ? std::min(widestAspect / cam->Aspect(), 1.0f) : 1);
+    return std::max(std::min(wanted, largest), sizeMinMax.x);
+}
+
 float OrthoCamera::SizeToShow(const Bounds& bounds, float multiplier) const {
     return ClampSize(glm::length(Vector3(bounds.Size().x, 2 * bounds.max.y, bounds.Size().z)) * multiplier);
 }

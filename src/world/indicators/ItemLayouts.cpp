@@ -28,6 +28,10 @@ View Standing(View body) {
     });
 }
 
+void PutBehind(SceneObject& object) {
+    object.SetSiblingIndex(0);
+}
+
 Clip PopIn(SceneObject& body) {
     return Clip(0.3f).Scale(body, {{0, 0}, {1, 1, Easing::OutBack}});
 }
@@ -58,11 +62,11 @@ View HintItem::BuildLayout() {
 }
 
 View CountDownItem::BuildLayout() {
-    View dial = Icon("world_timer", 72)
+    View dial = Icon("world_timer", 84)
                     .Bind(bg, "bg")
                     .Add(DialFill(kGo).Bind(fillImageGreen, "fillImageGreen"))
                     .Add(DialFill(kQualityColors[1]).Bind(fillImageBlue, "fillImageBlue"));
-    View button = Stack(dial).Size(108).CenterOn(kMiddle, {0, 24}).Tappable().Bind(speedUpBtn, "speedUpBtn");
+    View button = Stack(dial).Size(120).CenterOn(kMiddle, {0, 24}).Tappable().Bind(speedUpBtn, "speedUpBtn");
     return Animated(button, animator, kPlayTrigger, PopIn);
 }
 
@@ -101,15 +105,15 @@ View CheckoutCashItem::BuildLayout() {
             .Fade(body.Add<CanvasGroup>(), {{0.5f, 1}, {0.8f, 0}});
     };
     return Animated(Standing(amount), animator, kPlayTrigger, rise)
-        .Add(Particles(Glints(5, 330)).CenterOn(kMiddle, {0, 36}).Bind(particleSystem));
+        .Add(Particles(Glints(7, 540)).CenterOn(kMiddle, {0, 36}).Bind(particleSystem).Then(PutBehind));
 }
 
 View StarItem::BuildLayout() {
-    View star = Icon("icon_star", 90).Bobbing().Then([](SceneObject& object) {
+    View star = Icon("icon_star", 78).Bobbing().Then([](SceneObject& object) {
         const Curve sway{{0, -9}, {0.5f, 9, Easing::InOutSine}, {1, -9, Easing::InOutSine}};
         object.Add<Animator>().AddState("sway", Clip(1.7f).Turn(object, sway)).AtStart().Looping();
     });
-    View button = Stack(Rays(168), star).Size(126).Pin(kMiddle).Tappable().Bind(starBtn, "starBtn");
+    View button = Stack(star).Size(120).Pin(kMiddle).Tappable().Bind(starBtn, "starBtn");
     ParticleSettings glints = Glints(8, 450);
     glints.playsOnEnable = true;
     const auto leap = [](SceneObject& body) {
@@ -117,7 +121,7 @@ View StarItem::BuildLayout() {
             .Scale(body, {{0, 0}, {0.5f, 1, Easing::OutBack}})
             .SlideY(AnchoredRect::Of(body), {{0, -48}, {0.35f, 48, Easing::OutQuad}, {1, 0, Easing::OutBounce}});
     };
-    return Animated(button, animator, kPlayTrigger, leap).Add(Particles(glints).Pin(kMiddle));
+    return Animated(button, animator, kPlayTrigger, leap).Add(Particles(glints).Pin(kMiddle).Then(PutBehind));
 }
 
 }  // namespace Railway

@@ -46,6 +46,10 @@ TEST_F(WorldCamera, TheGroundFollowsAFingerAndStaysUnderAPinch) {
     EXPECT_LT(DistanceTo(center), 0.01f);
     Do("wheel 200 700 -50");
     EXPECT_EQ(Ortho().Size(), 35);
+
+    Ortho().widestAspect = Camera::Main()->Aspect() / 2;
+    Do("wait 0.1");
+    EXPECT_FLOAT_EQ(Ortho().Size(), 17.5f);
 }
 
 TEST_F(WorldCamera, AFlickGlidesOnAndComesToRest) {
