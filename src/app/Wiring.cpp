@@ -12,6 +12,7 @@
 #include "ui/main/TrainInfoBar.h"
 #include "ui/main/district/DistrictBuildPage.h"
 #include "ui/main/district/FacilityRefitPage.h"
+#include "ui/shop/tasks/TaskPopDialog.h"
 #include "world/Screens.h"
 #include "world/districts/DistrictsManager.h"
 
@@ -35,6 +36,9 @@ class GameScreens : public Screens {
 public:
     void FlyStar(Vector2 screenPoint, const Action& onArrival) override {
         FlyItemManager::Instance().FlyFromScreenPoint(FlyItemType::Star, screenPoint, 1, onArrival);
+    }
+    void ShowTaskToast(int slotIndex, int taskIndex) override {
+        UIManager::Open<TaskPopDialog>(UIConfig::Instance().TaskPopDialog).Init(slotIndex, taskIndex);
     }
     void OpenDistrictBuildPage(DistrictController& district) override {
         UIManager::Open<DistrictBuildPage>(UIConfig::Instance().DistrictBuildPage).Init(district);

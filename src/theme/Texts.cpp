@@ -36,7 +36,8 @@ void DefineTextTags() {
                     {"ColorGreenTrain", {.color = kQualityColors[0].Shaded(0.85f)}},
                     {"ColorBlueTrain", {.color = kQualityColors[1]}},
                     {"ColorPurpleTrain", {.color = kQualityColors[2]}},
-                    {"ColorGold", {.color = kQualityColors[3]}}};
+                    {"ColorGold", {.color = kQualityColors[3]}},
+                    {"ColorRed", {.color = kWarnInk}}};
 }
 
 }  // namespace Railway::Theme

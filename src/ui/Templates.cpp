@@ -19,6 +19,8 @@
 #include "ui/shop/settings/RatePage.h"
 #include "ui/shop/settings/SettingsPage.h"
 #include "ui/shop/settings/StatisticsPage.h"
+#include "ui/shop/tasks/TaskPage.h"
+#include "ui/shop/tasks/TaskPopDialog.h"
 
 namespace Railway {
 using namespace Theme;
@@ -52,6 +54,8 @@ void RegisterScreenTemplates() {
     // Purchase offers.
 
     // Tasks and the season pass.
+    RegisterWidget<TaskPage>();
+    RegisterWidget<TaskPopDialog>();
 
     // Settings.
     RegisterWidget<SettingsPage>();

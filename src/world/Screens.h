@@ -22,6 +22,8 @@ public:
 
     /// Flies a season star from a point of the screen to the star meter.
     virtual void FlyStar(Vector2 /*screenPoint*/, const Action& onArrival) { onArrival(); }
+    /// Announces that the task in that slot is done.
+    virtual void ShowTaskToast(int /*slotIndex*/, int /*taskIndex*/) {}
 
     // Each opens the page and fills it with the district.
     virtual void OpenDistrictBuildPage(DistrictController& /*district*/) {}

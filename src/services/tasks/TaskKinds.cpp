@@ -77,7 +77,7 @@ std::string Level(const TaskData& task) {
 }
 
 std::string Count(const TaskData& task) {
-    return UIManager::GetCNLangugeNum(task.TargetCount);
+    return UIManager::GetCNLangugeNum(GroupedText(task.TargetCount));
 }
 
 std::string LevelText(const TaskData& task) {

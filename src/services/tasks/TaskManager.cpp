@@ -8,6 +8,7 @@
 #include "framework/language/Loc.h"
 #include "framework/pages/UIManager.h"
 #include "services/tasks/TaskKinds.h"
+#include "world/Screens.h"
 
 namespace Railway {
 namespace {
@@ -84,6 +85,7 @@ void TaskManager::CheckShowTaskPopUp(DistrictType districtType, FacilityType fac
         if (slot != kAdSlot && !MayHaveFinished(GetNormalTaskData(index), districtType, facilityType)) continue;
         if (!IsDone(slot)) continue;
         SetShowTipFlag(slot, true);
+        Screens::Current().ShowTaskToast(slot, index);
     }
 }
 

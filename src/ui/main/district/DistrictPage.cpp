@@ -113,10 +113,12 @@ void DistrictPage::JumpToDistrict(int districtId) {
     DistrictsManager::District(districtId).OpenRefitPage();
     // The camera stays there afterwards. If the page has gone before it arrives, nothing would release it again.
     OnCameraFocusComplete().AddUnowned([](SceneObject*) {
-        const UIConfig& config = UIConfig::Instance();
-        if (IsShowing(config.FacilityRefitPage) || IsShowing(config.DistrictBuildPage))
-            CameraController::Instance().BackUpCamera();
+        if (IsAnyShowing()) CameraController::Instance().BackUpCamera();
     });
+}
+
+bool DistrictPage::IsAnyShowing() {
+    return IsShowing(UIConfig::Instance().FacilityRefitPage) || IsShowing(UIConfig::Instance().DistrictBuildPage);
 }
 
 // The running build.

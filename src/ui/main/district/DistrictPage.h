@@ -17,6 +17,8 @@ public:
     void OnOpen() override;
     void OnClose() override;
 
+    /// Whether either page is open and not on its way out.
+    static bool IsAnyShowing();
     /// The diamonds that finish a build at once: one for each half minute that has been begun.
     static int DiamondCalcu(float upCostTime);
 
