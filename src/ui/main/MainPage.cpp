@@ -14,6 +14,7 @@
 #include "services/tutorial/NoviceManager.h"
 #include "theme/PageKit.h"
 #include "trains/TrainsManager.h"
+#include "ui/common/FlyItemManager.h"
 #include "ui/main/ClockInfoBar.h"
 #include "ui/main/SlidePane.h"
 #include "world/districts/DistrictsManager.h"
@@ -55,6 +56,7 @@ void MainPage::OnCreate() {
     settingsBtn->onClick.Add(*this, &MainPage::OnSettings);
     statisticsBtn->onClick.Add(*this, &MainPage::OnStatistics);
     shopBtn->onClick.Add(*this, &MainPage::OnShop);
+    FlyItemManager::Instance().keyTarget = shopBtn->GetRect();  // Keys are spent in the shop.
     taskBtn->onClick.Add(*this, &MainPage::OnTaskClick);
     btnLoan->onClick.Add(*this, &MainPage::OnLoan);
     btnQuick->onClick.Add(*this, &MainPage::OnQuick);
