@@ -19,9 +19,13 @@ View Sparks(const char* sprite, Color color) {
         .CenterOn(kMiddle);
 }
 
+View CornerSign(const char* glyph, Color color) {
+    return Stack(Glyph("disc", 54), Glyph("disc", 48, color), Glyph(glyph, 32)).CenterOn(kTopLeft, {9, -9});
+}
+
 View OfferTile(const char* icon, const char* term) {
     return Column(Icon(icon, 96), Text(term, kTiny.Colored(kInk)).MaxWidth(16 * kStep),
-                  Icon("freeAds_big", 54).CenterOn(kTopLeft, {9, -9}))
+                  CornerSign("glyph_video", kHeader))
         .Named("OfferTile")
         .On("button_big_white")
         .Gap(-6)

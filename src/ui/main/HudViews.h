@@ -18,6 +18,8 @@ inline constexpr Color kHudShade = kInk.WithAlpha(0.92f);
 
 /// A `ParticleSystem` in the middle of the parent that throws a few sparks each time it is played.
 View Sparks(const char* sprite, Color color);
+/// A symbol on a small disc on the parent's top left corner.
+View CornerSign(const char* glyph, Color color);
 /// A rewarded offer's button: its icon, its name, and the sign of a video on its corner.
 View OfferTile(const char* icon, const char* term);
 

@@ -38,7 +38,8 @@ View SlidePaneExCash::BuildLayout() {
 
 View SlidePaneQucikPass::BuildLayout() {
     View running = Column(Icon("icon_quick_pass", 84).Pulsing(),
-                          Value(CaptionStyle(Green, 40)).Bind(textQucikPassCd, "textQucikPassCd"))
+                          Value(CaptionStyle(Green, 40)).Bind(textQucikPassCd, "textQucikPassCd"),
+                          CornerSign("glyph_fast", kGoInk))
                        .On("button_big_green")
                        .Gap(-6)
                        .Arrange(Align::Center)

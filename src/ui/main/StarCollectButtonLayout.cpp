@@ -9,7 +9,7 @@ namespace {
 void AnimatePayout(SceneObject& label) {
     label.Add<Animator>()
         .AddState("rise", Clip(1.4f)
-                              .SlideY(AnchoredRect::Of(label), {{0, -30}, {1, 30, Easing::OutCubic}})
+                              .SlideY(AnchoredRect::Of(label), {{0, -72}, {1, -6, Easing::OutCubic}})
                               .Scale(label, {{0, 0.5f}, {0.2f, 1, Easing::OutBack}})
                               .Fade(*label.Get<Label>(), {{0, 1}, {0.7f, 1}, {1, 0}}))
         .OnTrigger("Play");
@@ -26,7 +26,7 @@ View StarCollectButton::BuildLayout() {
                           .Shining()
                           .Bind(starForeground, "starForeground"));
     return Stack(Rays(240).Bind(starBloom, "starBloom"), dial.With<Button>().Bind(starBtn, "starBtn"),
-                 Value(kNumber.Outlined(kBuy))
+                 Value(kHeading.Outlined(kBuy))
                      .CenterOn(kTop)
                      .Then(AnimatePayout)
                      .Bind(starCountAnim)
