@@ -15,6 +15,7 @@
 #include "ui/main/district/FacilityPreviewScrollerController.h"
 #include "ui/main/district/FacilityRefitPage.h"
 #include "ui/shop/SpectialBuildingShop.h"
+#include "ui/shop/chests/ShopOpenBoxPage.h"
 #include "ui/shop/settings/LanguagePage.h"
 #include "ui/shop/settings/RatePage.h"
 #include "ui/shop/settings/SettingsPage.h"
@@ -50,6 +51,9 @@ void RegisterScreenTemplates() {
 
     // The shop.
     SpectialBuildingShop::RegisterBuildings();
+
+    // Chests.
+    RegisterWidget<ShopOpenBoxPage>();
 
     // Purchase offers.
 

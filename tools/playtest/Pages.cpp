@@ -5,6 +5,8 @@
 #include "framework/pages/UIManager.h"
 #include "tools/playtest/Player.h"
 #include "ui/common/DiamondCostPage.h"
+#include "ui/shop/chests/Chests.h"
+#include "ui/shop/chests/ShopOpenBoxPage.h"
 #include "world/districts/DistrictsManager.h"
 
 namespace Playtest {
@@ -22,6 +24,7 @@ const std::map<std::string, void (*)(), std::less<>> kOpeners = {
     {"DiamondCostPage", [] { UIManager::Open<DiamondCostPage>(UIConfig::Instance().DiamondCostPage).DiamondInit(10); }},
     {"DistrictBuildPage", [] { OpenDistrict(DistrictType::SmokingRoom); }},
     {"FacilityRefitPage", [] { OpenDistrict(DistrictType::TicketCenter); }},
+    {"ShopOpenBoxPage", [] { ShopOpenBoxPage::Show().OpenBox(Chests::Count() - 1); }},
 };
 
 Json Open(Player& player, Arguments& arguments) {

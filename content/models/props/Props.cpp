@@ -44,6 +44,7 @@ void BakeProps(Bake& bake) {
         pictures[i] = {prop.picture,
                        PictureOf(model, {400, 400, prop.closeUp ? View{16, 155} : kFrontView}, occlusion)};
     });
+    WriteModel(bake, "Models/Props/Turntable", Draw(Turntable), kCloseUpBudget, kCloseUp);
     WriteAtlas(bake, "Props", pictures);
 }
 

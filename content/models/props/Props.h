@@ -8,6 +8,8 @@ namespace Content {
 void CommonChest(Sketch s);
 void RareChest(Sketch s);
 void EpicChest(Sketch s);
+/// What a train from a chest is shown on. The top of its rails, which run along z, is at y = 0.
+void Turntable(Sketch s);
 
 /// The station master who guides the tutorial. "Head", "ArmLeft", "ArmRight" and "Tail" turn about their joints.
 void Mascot(Sketch s);
