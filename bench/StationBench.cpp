@@ -3,16 +3,29 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "data/tables/TableManager.h"
 #include "tools/playtest/Player.h"
+#include "world/passengers/PassengersManager.h"
 
 namespace Playtest {
 namespace {
 
-/// With the camera over the hall, after long enough for the crowd to spread and for its clips to be baked.
+using namespace Railway;
+
+/// With every kind of passenger in play, a train at each platform and the camera over the hall. The crowd has had
+/// time to spread, and its clips to be baked.
 void FillStation(Player& player, int passengers, int cameraSize) {
     player.Do("start");
     player.Do("max-station");
     player.Do(fmt::format("camera 32 34 {}", cameraSize));
+    player.Do("crowd 20");
+    const PassengerKinds& kinds = PassengersManager::Instance().kinds;
+    player.WaitUntil(600, [&] { return kinds.Count() == TableManager::TbPassengers().Count(); });
+
+    player.Do("set /GameHour 11");
+    player.Do("set /GameMinute 45");
+    for (int platform = 0; platform < 5; ++platform)
+        player.Do(fmt::format("schedule {} 12 {}", TableManager::TbTrains()[platform].Id, platform));
     player.Do(fmt::format("crowd {}", passengers));
     player.Wait(20);
 }

@@ -48,6 +48,7 @@ void FindOverlaps(std::vector<std::string>& faults) {
 }
 
 void FindPointsOffTheGround(std::vector<std::string>& faults) {
+    constexpr float kDoorStep = 0.8f;  // From inside a train out on to its platform.
     const std::vector<Rect> ground = WalkableGround();
     const auto check = [&](const std::string& owner, const Rect& area) {
         if (!Without({area}, ground).empty())
@@ -58,8 +59,9 @@ void FindPointsOffTheGround(std::vector<std::string>& faults) {
         for (const Facility& facility : district.facilities) {
             const Kind& kind = KindOf(facility.type);
             for (const Spot& point : kind.points) check(Describe(facility), GroundOf(facility, point));
-            if (facility.type == FacilityType::BoardingAreaPlatforma)
-                for (const Spot& door : kind.doors) check(Describe(facility), GroundOf(facility, door));
+            if (facility.type != FacilityType::BoardingAreaPlatforma) continue;
+            for (const Spot& door : kind.doors)
+                check(Describe(facility), GroundOf(facility, Spot{door.position - Engine::kForward * kDoorStep}));
         }
     }
     for (const Route& route : Routes())

@@ -183,7 +183,8 @@ Kind Platform() {
     const float edge = kind.footprint.max.y;
     for (float x : kTrainDoorsX) {
         kind.points.push_back({{x, -kRailTop, edge - 1.3f}, 0, {5, 1.1f}});
-        kind.doors.push_back({{x, -kRailTop, edge - 0.35f}, 180});
+        // Just inside the train, so that passengers are seen to step in and out.
+        kind.doors.push_back({{x, -kRailTop, edge + 0.45f}, 180});
     }
     for (float x : kPlatformBenchesX) kind.cuts.push_back(Around({x, kind.footprint.min.y + 0.75f}, {3.2f, 0.7f}));
     return kind;

@@ -43,13 +43,14 @@ protected:
     }
 
     static void ExpectEveryPointAndDoorReachable() {
+        constexpr float kStepFromTrain = 0.5f;
         for (const auto& [id, facility] : DistrictsManager::Instance().FacilityControllers()) {
             if (facility->Level() == 0) continue;
             for (const InteractionPoint* point : facility->Points())
                 for (int draw = 0; draw < (facility->isAreaPoint() ? 40 : 1); ++draw)
                     ExpectReachable(point->Position(), fmt::format("point {} of {}", point->Index, id));
             for (const TrainDoor* door : facility->Object().GetAllInChildren<TrainDoor>())
-                ExpectReachable(door->Position(), fmt::format("a door of {}", id));
+                ExpectReachable(door->Position() + door->Forward() * kStepFromTrain, fmt::format("a door of {}", id));
         }
         for (const Json& route : StationFile::Get("routes"))
             for (const Json& area : route.at("points")) ExpectReachable(area.at("position"), "route " + area.dump());

@@ -61,7 +61,8 @@ void NavigationAgent::Tick(float seconds) {
         stride -= distance;
     }
     velocity = next < corners.size() ? direction * speed : Vector3(0);
-    placedAt = mesh ? mesh->OnGround(onPath) : onPath;
+    // A path has a corner wherever a slope begins or ends, so a level leg lies on the ground as it is.
+    placedAt = mesh && direction.y != 0 ? mesh->OnGround(onPath) : onPath;
     Object().SetPosition(placedAt);
     Face(OnPlan(direction), seconds);
 }

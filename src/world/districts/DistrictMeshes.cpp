@@ -26,6 +26,20 @@ void DistrictMeshes::RemoveModelFromLODGroup(int lod, SceneObject& model) {
     std::erase(groups.at(lod).models, model.Get<MeshRenderer>());
 }
 
+void DistrictMeshes::AddWorker(SceneObject& figure) {
+    for (MeshRenderer* part : figure.GetAllInChildren<MeshRenderer>()) {
+        if (std::ranges::find(workerParts, part, &Handle<MeshRenderer>::Get) != workerParts.end()) continue;
+        workerParts.emplace_back(part);
+        groups.back().models.emplace_back(part);
+    }
+    DisplayWorkers();
+}
+
+void DistrictMeshes::DisplayWorkers() const {
+    const bool isDetailed = DistrictsManager::Instance().CurrentLODLevel() == 0;
+    for (const Handle<MeshRenderer>& part : workerParts) part->SetEnabled(isDetailed);
+}
+
 void DistrictMeshes::CombineFacilityMeshesFromAllGroups() {
     for (const Group& group : groups) CombineFacilityMeshesFromLODGroup(group);
 }
@@ -42,6 +56,7 @@ void DistrictMeshes::CombineFacilityMeshesFromLODGroup(const Group& group) const
 void DistrictMeshes::DisplayCurrentLODLevel() {
     const Group& current = groups.at(DistrictsManager::Instance().CurrentLODLevel());
     for (const Group& group : groups) group.combined->SetEnabled(&group == &current);
+    DisplayWorkers();
     canSwitchLOD = true;
 }
 

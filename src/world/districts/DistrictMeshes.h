@@ -19,6 +19,8 @@ public:
     /// From the next combining on, the model's own mesh is drawn from here instead of by itself.
     void AddModelToLODGroup(int lod, SceneObject& model);
     void RemoveModelFromLODGroup(int lod, SceneObject& model);
+    /// A figure of moving parts, which at the coarse level stands still in the combined mesh instead. Once is enough.
+    void AddWorker(SceneObject& figure);
     void CombineFacilityMeshesFromAllGroups();
 
     /// Shows the station's level of detail, and follows it from now on.
@@ -34,8 +36,10 @@ private:
     };
 
     void CombineFacilityMeshesFromLODGroup(const Group& group) const;
+    void DisplayWorkers() const;
 
     std::vector<Group> groups;
+    std::vector<Handle<MeshRenderer>> workerParts;
     bool canSwitchLOD = false;
 };
 

@@ -117,6 +117,7 @@ void FacilityModel::TryCombineMeshes() {
     DistrictController& district = facility.GetDistrictController();
     district.Meshes().AddModelToLODGroup(0, *facilityModelLOD0);
     if (facilityModelLOD1) district.Meshes().AddModelToLODGroup(1, *facilityModelLOD1);
+    for (Animator* worker : workers) district.Meshes().AddWorker(worker->Object());
     if (district.Initted()) district.Meshes().CombineFacilityMeshesFromAllGroups();
 }
 

@@ -1,4 +1,5 @@
 // What the items over the station look like. Each is a body on the item's anchor, and a clip that moves the body.
+// They overlap by the dozen, so all their sprites are from one atlas: each change of texture would be a draw call.
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"

@@ -46,8 +46,10 @@ private:
     };
 
     static void CheckStep(const PassengerController& passenger, std::optional<Vector3> from) {
-        // A seat lies a little inside the margin that a walker keeps from its furniture.
-        constexpr float kLastStep = 0.5f, kLongestStride = 0.2f;
+        // A seat lies a little inside the margin that a walker keeps from its furniture, and a door inside its train.
+        const bool isNearTrain = passenger.State() == PassengerState::GetOn || passenger.Age() < 1;
+        const float lastStep = isNearTrain ? 1 : 0.5f;
+        constexpr float kLongestStride = 0.2f;
         const Vector3 to = passenger.Object().Position();
         if (!from || glm::distance(*from, to) < 0.011f) return;
         const auto where = [&] {
@@ -55,7 +57,7 @@ private:
         };
         ASSERT_EQ(passenger.CurAnim(), "Walk") << where();
         ASSERT_LT(glm::distance(*from, to), kLongestStride) << where();
-        ASSERT_LT(glm::distance(*Navigation::Mesh()->NearestPoint(to), to), kLastStep) << where();
+        ASSERT_LT(glm::distance(*Navigation::Mesh()->NearestPoint(to), to), lastStep) << where();
     }
 
     std::map<std::pair<const PassengerController*, int>, Trail> trails;
