@@ -71,7 +71,7 @@ public:
 
     // Days. A date is the local "yyyy-MM-dd".
     void Login();
-    /// Takes trains that have a road but no hour off the timetable.
+    /// Takes trains with an impossible hour off the timetable and off their roads.
     void ValidateData();
     bool IsFirstDay() const;
     bool IsIn3Day() const;

@@ -53,9 +53,12 @@ void RecordData::ValidateData() {
     for (auto entry = trainRecordData.begin(); entry != trainRecordData.end(); ++entry) {
         TrainRecordData& train = entry.value();
         if (train.curRoadId <= 0 || (train.roadClock >= 0 && train.roadClock < 24)) continue;
+        if (!train.isOnTimeTable && train.roadClock == -1) continue;  // It waits on its road for a slot.
         train.isOnTimeTable = false;
         train.curRoadId = -1;
         train.platformIndex = -1;
+        for (std::vector<int>& road : onRoadsTrainsRecordData)
+            if (std::erase(road, train.trainId) > 0) availableHorizontalTrainRecordData.push_back(train.trainId);
     }
 }
 

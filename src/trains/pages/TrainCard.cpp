@@ -17,6 +17,10 @@ void TrainPicture::Show(int trainId) {
     ShowSprite(*previewIcon, TrainRow(trainId).PreviewIconName);
 }
 
+void TrainPicture::LeaveRoomBelow(float height) {
+    previewIcon->GetRect().Stretch({6, height, 6, 6});
+}
+
 View TrainStars::BuildLayout() {
     return Row(Repeat(kMaxTrainStars, [this](int) { return Icon("starPlaceHolder", starSize).Bind(stars); })).Gap(0);
 }

@@ -14,6 +14,8 @@ class TrainPicture : public Control {
 public:
     View BuildLayout();
     void Show(int trainId);
+    /// Lifts the train above what is written on the lower part of its ground.
+    void LeaveRoomBelow(float height);
 
 private:
     Handle<Image> colorSquare, previewIcon;

@@ -56,19 +56,19 @@ View TrainLineContent::BuildUnlockNode() {
         .Add(hours.CenterOn(kBottom, {toMiddle, 69}).Bind(timeLine))
         .Add(Paragraph("Lines_NoTrain", kSmall).Height(kFootHeight).Dock(kBottom, 6).Bind(noTrainText, "noTrainText"))
         .Add(Row(Figure(Icon("propertyMoney", 54),
-                        Row(Value(kFigure).Bind(cashText, "cashText"), Text("Lines_PerDay", kFigure)).Gap(6)),
+                        Row(Value(kFigure).Bind(cashText, "cashText"), Text("Lines_PerDay", kFigure)).Gap(9)),
                  Figure(Icon({}, 54).Bind(stateImage), Value(kFigure).Bind(stateText, "stateText")))
                  .Pin(kTopLeft, {36, -132}));
 }
 
 View TrainLineContent::BuildLockNode() {
-    View rating = Figure(Icon("icon_rating", 54), Value(kNumber).Bind(unlockRateText, "unlockRateText"));
+    View rating = Figure(Icon("icon_rating", 54), Value(kHeading.Outlined()).Bind(unlockRateText, "unlockRateText"));
     View button =
         SmallButton(Green, Text("Lines_Unlock", CaptionStyle(Green, 36)).Bind(unlockDescText),
                     Amount("propertyMoney", Value(CaptionStyle(Green, 36)).Bind(unlockCashText, "unlockCashText")));
     return View("lockNode")
         .Add(Icon("icon_lock", 120).CenterOn(kTop, {0, -204}))
-        .Add(Row(Paragraph("Lines_RatingNeeded", kSmall), rating.On("pill", kInk), SpacerX(),
+        .Add(Row(Paragraph("Lines_RatingNeeded", kSmall), rating.On("pill", kInset).Height(72), SpacerX(),
                  button.MinWidth(384).Bind(unlockBtn, "unlockBtn"))
                  .Pad({36, 0, 24, 0})
                  .Height(kFootHeight)
@@ -95,7 +95,7 @@ View TrainLineContent::BuildLayout() {
 }
 
 View TrainLineController::BuildLayout() {
-    return List(kVertical, 18).Bind(levelScroller, "levelScroller");
+    return List(kVertical, 6).Bind(levelScroller, "levelScroller");
 }
 
 View TrainLinePage::BuildCongratsPanel() {
@@ -105,10 +105,11 @@ View TrainLinePage::BuildCongratsPanel() {
                       .Size(960, kBannerHeight)
                       .Shining();
     return Dimmed(Column(Stack(Rays(900), Icon("mascot", 420).Bobbing()), Ribbon(Title("Lines_Congrats")),
-                         std::move(banner), Paragraph("Lines_CongratsDesc", kBody.Colored(kWhite)).Width(840),
+                         std::move(banner), Paragraph("Lines_CongratsDesc", kBody.Colored(kWhite)).Width(960),
                          TextButton(Green, "Shop7").Bind(congratsOK, "congratsOK"))
                       .Gap(36)
                       .Arrange(Align::Center))
+        .Tint(kInk.Shaded(0.6f).WithAlpha(0.96f))
         .Then(AnimateCongrats)
         .Bind(congratsAnimator);
 }

@@ -1,5 +1,6 @@
 #include "trains/pages/roads/TrainSetDestinationCellView.h"
 
+#include "engine/animation/Tween.h"
 #include "theme/PageKit.h"
 #include "trains/pages/roads/RoadTrainTile.h"
 #include "trains/pages/roads/TrainAvailableHorzontalController.h"
@@ -36,6 +37,12 @@ void TrainSetDestinationCellView::SetData(int roadIndex) {
 
 void TrainSetDestinationCellView::RefreshCellView() {
     SetData(TrainSetDestinationController::Instance().NowIndex());
+}
+
+void TrainSetDestinationCellView::PointOut(int trainId) {
+    for (const Handle<TrainSetDestinationContent>& slot : levelRowCellViews)
+        if (slot->Object().IsActive() && slot->TrainId() == trainId)
+            Tween::Punch(*slot->Object().Parent()).InRealTime();
 }
 
 void TrainSetDestinationCellView::OnCellViewSelected(TrainSetDestinationContent& slot) {

@@ -32,6 +32,8 @@ public:
     void SetData(int roadIndex);
     /// Shows the road in view.
     void RefreshCellView() override;
+    /// Shows the player where a train has gone.
+    void PointOut(int trainId);
 
 private:
     void OnCreate() override;

@@ -63,6 +63,8 @@ bool TrainSetDestinationController::PutOnRoad(int trainId) {
     trains.push_back(trainId);
     SortForRoad(trains);
     levelScroller->RefreshActiveCells();
+    if (auto* page = static_cast<TrainSetDestinationCellView*>(levelScroller->CellAt(nowIndex)))
+        page->PointOut(trainId);
     return true;
 }
 

@@ -55,6 +55,7 @@ View Heading(const char* term, const char* adviceTerm) {
 View RoadTrainTile::BuildLayout() {
     return Widget<TrainPicture>()
         .Bind(picture)
+        .With<TrainPicture>([](TrainPicture& each) { each.LeaveRoomBelow(54); })
         .Add(
             Column(Widget<TrainStars>(26.0f).Bind(stars), Stack(Value(kTiny.Colored(kWhite)).Bind(nameText, "nameText"))
                                                               .On("quality_addition_Green")

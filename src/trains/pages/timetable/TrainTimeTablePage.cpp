@@ -77,12 +77,17 @@ void TrainTimeTablePage::SetEditing(bool isEditing, float seconds) {
 }
 
 void TrainTimeTablePage::ShowPlatforms() {
+    const int open = RecordManager::Data().CurrentStations();
+    platformAdvice->SetActive(open < std::ssize(platformSigns));
     for (int i = 0; i < std::ssize(platformSigns); ++i)
-        platformSigns[i]->SetColor(i < RecordManager::Data().CurrentStations() ? Theme::kHeader : Theme::kDisabled);
+        platformSigns[i]->SetColor(i < open ? Theme::kHeader : Theme::kDisabled);
 }
 
 void TrainTimeTablePage::ShowAdvice() {
     const int waiting = waitingTrains->GetNumberOfCells();
+    const auto withRoad = std::ranges::count_if(RecordManager::Data().OwnedTrains(),
+                                                [](const TrainRecordData* train) { return train->curRoadId != -1; });
+    scheduledText->SetText(fmt::format("{}/{}", withRoad - waiting, withRoad));
     waitingBadge->SetActive(waiting > 0);
     waitingCountText->SetText(std::to_string(waiting));
     noTrainsNote->SetActive(waiting == 0);

@@ -41,8 +41,8 @@ private:
     Handle<TrainTimeController> table;
     Handle<TrainTimeTableAvailableController> waitingTrains;
     Handle<AnchoredRect> unscheduledTrainList, TimeTableRect, ArrorRect, containerObject;
-    Handle<Label> adviceText, waitingCountText;
-    Handle<SceneObject> waitingBadge, noTrainsNote;
+    Handle<Label> adviceText, waitingCountText, scheduledText;
+    Handle<SceneObject> waitingBadge, noTrainsNote, platformAdvice;
     std::vector<Handle<Image>> platformSigns;
 
     int unscheduledTrainListY = 0;

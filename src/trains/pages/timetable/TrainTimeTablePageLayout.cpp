@@ -12,16 +12,18 @@ namespace {
 constexpr int kPlatforms = TrainTimeController::numberOfCellsPerRow;
 constexpr float kRowHeight = TrainTimeTablePage::TimeTableHeight / TrainTimeController::numberOfCells;
 constexpr float kSignsHeight = 84;
+constexpr float kMargin = 30;
+constexpr float kHourWidth = 132;
 /// What the table and the controls under it share on a screen of the pages' own shape.
 constexpr float kRoom = 1680;
 constexpr Color kLocked = Color::Hex(0xCDD4E0);
 
 /// The columns of the table: the hour, then one for each platform.
 View Columns(View first, const std::function<View(int)>& platform) {
-    return Row(first.Width(138), Repeat(kPlatforms, [&](int i) { return platform(i).EvenWidth(); }))
+    return Row(first.Width(kHourWidth), Repeat(kPlatforms, [&](int i) { return platform(i).EvenWidth(); }))
         .Gap(9)
         .Arrange(Align::Center, Align::Stretch)
-        .Pad({30, 6, 18, 6});
+        .Pad(kMargin, 6);
 }
 
 /// Says what a train is doing, across the top of its tile.
@@ -34,20 +36,30 @@ View Key(View sample, const char* term) {
 }
 
 View Legend() {
-    return Row(Key(View("Free").On("round_12"), "Timetable_Free"),
+    return Row(Key(Stack(View("Free").On("round_12").Cover(Padding::All(3))).On("round_12", kLocked), "Timetable_Free"),
                Key(Stack().On("round_12", kBuy), "Timetable_Boarding"),
                Key(Stack().On("round_12", kMutedInk), "Timetable_EnRoute"),
                Key(Stack(Glyph("glyph_lock", 30, kMutedInk)).On("round_12", kLocked), "Timetable_Locked"))
         .Gap(36);
 }
 
+/// A pointer on each edge, and between them a line that shows in the gaps of the row. It leaves out the hour's label.
 View TimeArrow() {
+    const auto pointer = [](const char* glyph, Vector2 edge, Vector2 inward) {
+        return Stack().On("pill", kWarn).Size(60, 48).CenterOn(edge).Add(Glyph(glyph, 28).CenterOn(kMiddle, inward));
+    };
     return View("ArrorRect")
-        .On("pill", kWarn.WithAlpha(0.75f))
-        .Height(5)
+        .Height(6)
         .Dock(kTop)
         .With<AnchoredRect>([](AnchoredRect& rect) { rect.SetPivot(kMiddle); })
-        .Add(Stack(Glyph("glyph_next", 30)).On("pill", kWarn).Size(72, 42).Pad({30, 0, 0, 0}).CenterOn(kLeftSide));
+        .Add(View("Line").On("pill", kWarn).Cover({kMargin + kHourWidth, 0, 0, 0}))
+        .Add(pointer("glyph_next", kLeftSide, {13, 0}))
+        .Add(pointer("glyph_back", kRightSide, {-13, 0}));
+}
+
+/// The ground of what lies along the bottom of the screen.
+View Tray() {
+    return View("Ground").On("panel").Cover({-24, -96, -24, -24});
 }
 
 }  // namespace
@@ -100,7 +112,7 @@ View TrainTimeController::BuildLayout() {
 
 View TrainTimeTableAvailableContent::BuildLayout() {
     return View("Cell").Width(215).Add(
-        Stack(Widget<TimetableTile>().Bind(tile).Cover(), SelectionFrame(kHeader)
+        Stack(Widget<TimetableTile>().Bind(tile).Cover(), SelectionFrame(kInk)
                                                               .Cover(Padding::All(-8))
                                                               .Add(Icon("icon_check", 60).Pin(kTopRight, {6, 6}))
                                                               .Bind(selectedFrame, "selectedFrame"))
@@ -126,16 +138,19 @@ View TrainTimeTablePage::BuildLayout() {
     View rows = Widget<TrainTimeController>()
                     .Bind(table)
                     .Bind(TimeTableRect)
-                    .With<ListView>([this](ListView& list) { containerObject = list.Content(); })
-                    .Add(TimeArrow().Bind(ArrorRect));
+                    .Add(TimeArrow().Bind(ArrorRect))
+                    .With<ListView>([this](ListView& list) {
+                        containerObject = list.Content();
+                        containerObject->Object().SetSiblingIndex(1);  // Over the arrow.
+                    });
     View footer =
         Column(
-            Legend(),
+            Tray(), Legend(), Text("Timetable_MorePlatforms", kTiny).Bind(platformAdvice, "platformAdvice"),
             Row(BigButton(Green, Glyph("glyph_edit"), Text("Timetable_Modify", CaptionStyle(Green)),
                           Badge(Value(kTiny.Colored(kWhite)).Bind(waitingCountText)).Bind(waitingBadge, "waitingBadge"))
                     .MinWidth(540)
                     .Bind(modifyBtn, "modifyBtn")))
-            .Gap(36)
+            .Gap(18)
             .Pad(24, 0)
             .Height(kRoom - TimeTableViewOriginHeight);
 
@@ -144,26 +159,29 @@ View TrainTimeTablePage::BuildLayout() {
         Stack(Widget<TrainTimeTableAvailableController>().Bind(waitingTrains),
               Paragraph("Timetable_NoneWaiting", kSmall).Cover(Padding::All(36)).Bind(noTrainsNote, "noTrainsNote"))
             .On("round_24", kInset);
-    View panel = Column(View("Ground").On("panel").Cover({-24, -96, -24, -24}),
-                        Paragraph({}, kBody.Sized(34)).Height(78).Bind(adviceText, "adviceText"), std::move(strip),
-                        Row(TextButton(White, "Common_Cancel").EvenWidth().Bind(cancelBtn, "cancelBtn"),
-                            TextButton(Green, "Common_Confirm").EvenWidth(1.5f).Bind(confirmBtn, "confirmBtn"))
-                            .Gap(24)
-                            .Pad({0, 0, 0, 12}))
-                     .Gap(kStep)
-                     .Pad({24, 24, 24, 12})
-                     .Solid()
-                     .Height(panelHeight)
-                     .Dock(kBottom, -panelHeight - 24)
-                     .Bind(unscheduledTrainList, "unscheduledTrainList");
+    View panel =
+        Column(Tray(), Paragraph({}, kBody.Sized(34)).Height(78).Bind(adviceText, "adviceText"), std::move(strip),
+               Row(TextButton(White, "Common_Cancel").EvenWidth().Bind(cancelBtn, "cancelBtn"),
+                   TextButton(Green, "Common_Confirm").EvenWidth(1.5f).Bind(confirmBtn, "confirmBtn"))
+                   .Gap(24)
+                   .Pad({0, 0, 0, 12}))
+            .Gap(kStep)
+            .Pad({24, 24, 24, 12})
+            .Solid()
+            .Height(panelHeight)
+            .Dock(kBottom, -panelHeight - 24)
+            .Bind(unscheduledTrainList, "unscheduledTrainList");
 
-    return FullScreen(
-        Row(Icon("icon_timetable", 96), Title("Timetable_Title"), SpacerX(), CloseButton().Bind(closeBtn, "closeBtn")),
-        View("Body")
-            .Add(signs.Pad({30, 6, 18, 18}).Height(kSignsHeight).Dock(kTop))
-            .Add(std::move(rows))
-            .Add(footer.Dock(kBottom))
-            .Add(std::move(panel)));
+    return FullScreen(Row(Icon("icon_timetable", 96), Title("Timetable_Title"), SpacerX(),
+                          Counter("icon_trains", Value(kNumber.Colored(kWhite)).Bind(scheduledText, "scheduledText"))
+                              .MinWidth(216)
+                              .NoGrow(),
+                          CloseButton().Bind(closeBtn, "closeBtn")),
+                      View("Body")
+                          .Add(signs.Pad({kMargin, 6, kMargin, 18}).Height(kSignsHeight).Dock(kTop))
+                          .Add(std::move(rows))
+                          .Add(footer.Dock(kBottom))
+                          .Add(std::move(panel)));
 }
 
 }  // namespace Railway
