@@ -61,9 +61,14 @@ Json Level(Player& player, Arguments& arguments) {
     const int id = arguments.Integer();
     const int level = arguments.Integer();
     TableManager::TbFacilities().GetById(id).AtLevel(level);
-    for (const DistrictData& district : TableManager::TbDistricts().DataList())
-        if (std::ranges::count(district.FacilityIds, id))
-            DistrictsManager::District(district.Id).UpdateFacility(id, level);
+    const FacilityController& facility = DistrictsManager::Facility(id);
+    DistrictController& district = facility.GetDistrictController();
+    if (facility.IsMainBody() && level > 0 && !district.IsOperating()) {
+        district.Building(level);  // Only the end of a build opens a district.
+        district.BuildingSpeedUp(facility.UpCostTime());
+    } else {
+        district.UpdateFacility(id, level);
+    }
     player.Step();
     return {};
 }
