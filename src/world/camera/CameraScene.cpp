@@ -11,7 +11,7 @@ namespace {
 // Far enough back that the near plane stays above the ground and the town at the console's widest zoom.
 constexpr float kDistance = 150;
 // What the information bar and a district's page cover, in canvas units.
-constexpr float kCoveredAtTop = 168;
+constexpr float kCoveredAtTop = 204;
 constexpr float kCoveredAtBottom = 1032;
 
 Rect GroundArea(const Json& marker) {
