@@ -14,13 +14,14 @@ View TaskPopDialog::BuildLayout() {
                       .Gap(30)
                       .Pad(36, 24)
                       .Width(900);
+    // The banner lies over the ticker: any lower, it would hide the facility whose upgrade has completed the task.
     return View("Page")
         .Cover()
         .With<Canvas>([](Canvas& layer) {
             layer.overrideSorting = true;
             layer.sortingOrder = kOverPopUps;
         })
-        .Add(banner.Pin(kTop, {0, -264}).Bind(popPanel, "popPanel"));
+        .Add(banner.Pin(kTop, {0, -114}).Bind(popPanel, "popPanel"));
 }
 
 }  // namespace Railway
