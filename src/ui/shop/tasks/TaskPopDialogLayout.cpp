@@ -13,7 +13,7 @@ View TaskPopDialog::BuildLayout() {
                       .On("round_24")
                       .Gap(30)
                       .Pad(36, 24)
-                      .Width(900);
+                      .Width(1032);
     // The banner lies over the ticker: any lower, it would hide the facility whose upgrade has completed the task.
     return View("Page")
         .Cover()
