@@ -13,6 +13,7 @@
 #include "ui/main/district/DistrictBuildPage.h"
 #include "ui/main/district/FacilityRefitPage.h"
 #include "ui/shop/tasks/TaskPopDialog.h"
+#include "ui/shop/ShopPage.h"
 #include "world/Screens.h"
 #include "world/districts/DistrictsManager.h"
 
@@ -48,6 +49,7 @@ public:
     }
     void RefreshStarMeter() override { StarCollectButton::Instance().RefreshState(); }
     void RefreshTicker() override { TrainInfoBar::Instance().FreshData(); }
+    void OpenShop(ShopPageId section, const std::string& pageFrom) override { ShopPage::OpenAt(section, pageFrom); }
 };
 
 }  // namespace

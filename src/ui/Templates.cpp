@@ -16,6 +16,7 @@
 #include "ui/main/district/FacilityRefitPage.h"
 #include "ui/shop/SpectialBuildingShop.h"
 #include "ui/shop/chests/ShopOpenBoxPage.h"
+#include "ui/shop/ShopPage.h"
 #include "ui/shop/settings/LanguagePage.h"
 #include "ui/shop/settings/RatePage.h"
 #include "ui/shop/settings/SettingsPage.h"
@@ -51,6 +52,7 @@ void RegisterScreenTemplates() {
 
     // The shop.
     SpectialBuildingShop::RegisterBuildings();
+    RegisterWidget<ShopPage>();
 
     // Chests.
     RegisterWidget<ShopOpenBoxPage>();

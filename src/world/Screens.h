@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "framework/Namespaces.h"
+#include "world/ShopPageId.h"
 
 namespace Railway {
 
@@ -32,6 +34,8 @@ public:
     virtual void RefreshStarMeter() {}
     /// For each new game hour.
     virtual void RefreshTicker() {}
+    /// `pageFrom` is the opener's name for `ShopPage::SetOpenFromPage`.
+    virtual void OpenShop(ShopPageId /*section*/, const std::string& /*pageFrom*/) {}
 };
 
 }  // namespace Railway

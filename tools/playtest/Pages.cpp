@@ -8,6 +8,7 @@
 #include "ui/shop/chests/Chests.h"
 #include "ui/shop/chests/ShopOpenBoxPage.h"
 #include "world/districts/DistrictsManager.h"
+#include "ui/shop/ShopPage.h"
 
 namespace Playtest {
 namespace {
@@ -25,6 +26,7 @@ const std::map<std::string, void (*)(), std::less<>> kOpeners = {
     {"DistrictBuildPage", [] { OpenDistrict(DistrictType::SmokingRoom); }},
     {"FacilityRefitPage", [] { OpenDistrict(DistrictType::TicketCenter); }},
     {"ShopOpenBoxPage", [] { ShopOpenBoxPage::Show().OpenBox(Chests::Count() - 1); }},
+    {"ShopPage", [] { ShopPage::OpenAt(ShopPageId::Chest, "main"); }},
 };
 
 Json Open(Player& player, Arguments& arguments) {

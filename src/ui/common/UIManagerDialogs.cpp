@@ -2,6 +2,7 @@
 #include "services/analytics/AnalyticsUtil.h"
 #include "theme/PageKit.h"
 #include "ui/common/CommonPop.h"
+#include "ui/shop/ShopPage.h"
 
 using Railway::UIConfig;
 
@@ -30,7 +31,8 @@ void UIManager::CommonPopIcon(const Sprite* sprite, std::string desc, std::strin
 
 bool UIManager::CheckDiamondEnough(int cost) {
     if (RecordManager::Data().Diamond() >= cost) return true;
-    CommonPopSingle(Loc::GetText("Insufficient"), {}, "", UIConfig::Instance().GetSpriteByName("haoping_th_1"));
+    CommonPopSingle(Loc::GetText("Insufficient"), OnDiamondPop, "",
+                    UIConfig::Instance().GetSpriteByName("haoping_th_1"));
     return false;
 }
 
@@ -38,6 +40,10 @@ void UIManager::ConfirmDiamondUse(int cost, const Action& confirmCallback) {
     RecordManager::Data().AddDiamond(-cost);
     Railway::AnalyticsUtil::OnDiamondUsed(cost);
     if (confirmCallback) confirmCallback();
+}
+
+void UIManager::OnDiamondPop(bool result) {
+    if (result) Railway::ShopPage::OpenAt(Railway::ShopPageId::Diamond);
 }
 
 }  // namespace Orvane

@@ -1,0 +1,131 @@
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/ParticleGraphic.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/widgets/TalvineNumberRoller.h"
+#include "ui/common/FlyItemManager.h"
+#include "ui/common/PriceButton.h"
+#include "ui/shop/ShopBasePage.h"
+#include "ui/shop/ShopPage.h"
+#include "ui/shop/ShopViews.h"
+
+namespace Railway {
+using namespace Theme;
+using Talvine::UI::TalvineNumberRoller;
+
+namespace {
+
+constexpr Color kGround = Color::Hex(0x1B2B4A);
+constexpr Color kBar = Color::Hex(0x12203A);
+
+View Roller(TalvineNumberRoller::Format format) {
+    return Value(kNumber.Colored(kWhite)).Then([=](SceneObject& label) { label.Add<TalvineNumberRoller>(format); });
+}
+
+View Effect(ParticleSettings settings) {
+    settings.usesRealTime = true;
+    return View("Effect").CenterOn(kMiddle).With<ParticleGraphic>(
+        [=](ParticleGraphic& graphic) { graphic.Particles().settings = settings; });
+}
+
+/// What was bought springs up and rains down.
+View Fountain(const char* sprite) {
+    return Effect({.sprite = sprite,
+                   .duration = 0.4f,
+                   .burst = 14,
+                   .rate = 30,
+                   .spread = 55,
+                   .lifetime = {0.9f, 1.3f},
+                   .speed = {700, 1500},
+                   .size = {70, 130},
+                   .angle = {-30, 30},
+                   .spin = {-200, 200},
+                   .gravity = {0, -2600, 0}});
+}
+
+View Sparkle() {
+    return Effect({.sprite = "fx_star",
+                   .colors = {kWhite, kBuy},
+                   .duration = 0.1f,
+                   .burst = 16,
+                   .lifetime = {0.4f, 0.7f},
+                   .speed = {200, 520},
+                   .size = {30, 60},
+                   .spin = {-240, 240},
+                   .drag = 3,
+                   .endSize = 0.2f});
+}
+
+View Confetti() {
+    return Effect({.sprite = "fx_confetti",
+                   .colors = {kGo, kBuy, kDiamond, kWarn, kHeader, kWhite},
+                   .duration = 0.3f,
+                   .burst = 90,
+                   .rate = 160,
+                   .maxParticles = 140,
+                   .spread = 70,
+                   .lifetime = {1.4f, 2.2f},
+                   .speed = {700, 2400},
+                   .size = {36, 66},
+                   .angle = {0, 360},
+                   .spin = {-500, 500},
+                   .gravity = {0, -1500, 0},
+                   .drag = 1.6f});
+}
+
+}  // namespace
+
+View ShopPage::BuildLayout() {
+    using enum ShopPageId;
+    using Format = TalvineNumberRoller::Format;
+    const auto counter = [](const char* icon, View value, View landing) {
+        return Counter(icon, std::move(value)).Add(landing.CenterOn(kLeftSide, {30, 0}));
+    };
+    View header = Row(
+        Title("Shop_Title").Arrange(Align::Start).GrowX(),
+        counter("propertyMoney", Roller(Format::Gold).Bind(cashText, "cashText"), Sparkle().Bind(endCash)).Width(336),
+        counter("gemIcon", Roller(Format::Diamond).Bind(diamondText, "diamondText"), Sparkle().Bind(endDiamond))
+            .Width(258),
+        CloseButton().Bind(closeBtn, "closeBtn"));
+
+    View farewell = Column(Icon("mascot", 360).Bobbing(), Text("Shop_Farewell", kBody.Colored(kDisabled)));
+    View sections = Column(View("Blank").Add(farewell.Gap(0).Dock(kTop, 24)).Bind(blank));
+
+    View jumps = Row(
+        BuildJumpButton(Chest, "icon_chest", "jumpChest"), BuildJumpButton(Diamond, "gemIcon", "jumpDiamond"),
+        BuildJumpButton(Pack, "icon_gift", "jumpPack"), BuildJumpButton(SpBuilding, "icon_special", "jumpSpBuilding"),
+        BuildJumpButton(Offline, "manager_1", "jumpOffline"), BuildJumpButton(VIP, "icon_no_ads", "jumpVIP"),
+        BuildJumpButton(Cash, "propertyMoney", "jumpCash"));
+    // Its ground reaches the sides of any screen.
+    View footer = Column(View("Ground").With<Image>().Tint(kBar).Cover({-kPageSize.x, 0, -kPageSize.x, 0}),
+                         PriceButton::SimulationNote(kBuy), std::move(jumps));
+
+    View body = Column(Scroller(kVertical, sections.Gap(36).Pad(24)).Bind(scrollRect, "scrollRect"),
+                       footer.Gap(kStep).Pad({24, 18, 24, kStep}), BuildEffects());
+    return FullScreen(header.Gap(24), body.Gap(0), kGround).Then([this](SceneObject& page) {
+        IsPopUp = true;
+        for (const auto& landing : {endCash, endDiamond, endTicket})
+            page.GetOrAdd<FlyItemTarget>().Targets.emplace_back(AnchoredRect::Of(landing->Object()));
+    });
+}
+
+View ShopPage::BuildJumpButton(ShopPageId pageId, const char* icon, const char* name) {
+    jumpPageIds.push_back(pageId);
+    return Stack(View("Mark").On("round_24", kHeader).Cover().Bind(jumpMarks), Icon(icon, 96))
+        .On("round_24", kWhite.WithAlpha(0.08f))
+        .Height(126)
+        .EvenWidth()
+        .Tappable()
+        .Bind(jumpBtns, name);
+}
+
+View ShopPage::BuildEffects() {
+    return View("Effects")
+        .Cover()
+        .Add(Confetti().Bind(psGift, "psGift"))
+        .Add(Fountain("gemIcon").Bind(psDiamond, "psDiamond"))
+        .Add(Fountain("propertyMoney").Bind(psCash, "psCash"))
+        .Add(Fountain("icon_ticket").Bind(psTicket, "psTicket"))
+        .Add(Sparkle().Bind(endTicket, "endTicket"));
+}
+
+}  // namespace Railway
