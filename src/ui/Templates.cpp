@@ -17,6 +17,7 @@
 #include "ui/shop/SpectialBuildingShop.h"
 #include "ui/shop/chests/ShopOpenBoxPage.h"
 #include "ui/shop/ShopPage.h"
+#include "ui/shop/SpectialBuildingShop.h"
 #include "ui/shop/settings/LanguagePage.h"
 #include "ui/shop/settings/RatePage.h"
 #include "ui/shop/settings/SettingsPage.h"

@@ -9,6 +9,7 @@
 #include "ui/shop/chests/ShopOpenBoxPage.h"
 #include "world/districts/DistrictsManager.h"
 #include "ui/shop/ShopPage.h"
+#include "world/districts/DistrictsManager.h"
 
 namespace Playtest {
 namespace {
