@@ -1,10 +1,12 @@
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/ParticleGraphic.h"
+#include "theme/Particles.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/widgets/TalvineNumberRoller.h"
 #include "ui/common/FlyItemManager.h"
 #include "ui/common/PriceButton.h"
-#include "ui/shop/ShopBasePage.h"
+#include "ui/shop/sections/ShopPageCashs.h"
+#include "ui/shop/sections/ShopPageSps.h"
+#include "ui/shop/sections/ShopPageTrains.h"
+#include "ui/shop/sections/StoreSections.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/ShopViews.h"
 
@@ -23,8 +25,7 @@ View Roller(TalvineNumberRoller::Format format) {
 
 View Effect(ParticleSettings settings) {
     settings.usesRealTime = true;
-    return View("Effect").CenterOn(kMiddle).With<ParticleGraphic>(
-        [=](ParticleGraphic& graphic) { graphic.Particles().settings = settings; });
+    return Particles(std::move(settings)).CenterOn(kMiddle);
 }
 
 /// What was bought springs up and rains down.
@@ -88,7 +89,12 @@ View ShopPage::BuildLayout() {
         CloseButton().Bind(closeBtn, "closeBtn"));
 
     View farewell = Column(Icon("mascot", 360).Bobbing(), Text("Shop_Farewell", kBody.Colored(kDisabled)));
-    View sections = Column(View("Blank").Add(farewell.Gap(0).Dock(kTop, 24)).Bind(blank));
+    View sections = Column(
+        Widget<ShopPageTrains>().Bind(contentList), Widget<ShopPageSeasonPass>().Bind(contentList),
+        Widget<ShopPageGems>().Bind(contentList), Widget<ShopPagePacks>().Bind(contentList),
+        Widget<ShopPageSps>().Bind(contentList), Widget<ShopPageOfflines>().Bind(contentList),
+        Widget<ShopPageVIP>().Bind(contentList), Widget<ShopPageFreeAds>(Sparkle().Bind(endTicket)).Bind(contentList),
+        Widget<ShopPageCashs>().Bind(contentList), View("Blank").Add(farewell.Gap(0).Dock(kTop, 24)).Bind(blank));
 
     View jumps = Row(
         BuildJumpButton(Chest, "icon_chest", "jumpChest"), BuildJumpButton(Diamond, "gemIcon", "jumpDiamond"),
@@ -124,8 +130,7 @@ View ShopPage::BuildEffects() {
         .Add(Confetti().Bind(psGift, "psGift"))
         .Add(Fountain("gemIcon").Bind(psDiamond, "psDiamond"))
         .Add(Fountain("propertyMoney").Bind(psCash, "psCash"))
-        .Add(Fountain("icon_ticket").Bind(psTicket, "psTicket"))
-        .Add(Sparkle().Bind(endTicket, "endTicket"));
+        .Add(Fountain("icon_ticket").Bind(psTicket, "psTicket"));
 }
 
 }  // namespace Railway

@@ -7,6 +7,7 @@
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/season/SeasonPassManager.h"
 #include "theme/PageKit.h"
+#include "ui/shop/ShopPage.h"
 #include "world/camera/CameraController.h"
 #include "world/districts/DistrictsManager.h"
 
@@ -103,7 +104,7 @@ void DistrictPage::Jump() {
     switch (now.FirstMissing()) {
         case Power: return JumpToDistrict(TableManager::TbDistricts().GetDataByType(DistrictType::ElectricRoom)->Id);
         case Level: return JumpToDistrict(now.preDistrictId);
-        case Cash:
+        case Cash: ShopPage::OpenAt(ShopPageId::Cash); return;
         case Building:
         case None: return;
     }

@@ -1,0 +1,131 @@
+#include "ui/shop/sections/ShopPageTrains.h"
+
+#include "data/config/GameConfig.h"
+#include "services/analytics/AnalyticsUtil.h"
+#include "trains/pages/TrainCard.h"
+#include "trains/pages/TrainPageKit.h"
+#include "ui/common/RewardButtons.h"
+
+namespace Railway {
+namespace {
+
+bool IsDiscounted(int sortIndex) {
+    const RecordData& record = RecordManager::Data();
+    return record.IsDailyTrainDiscount() && sortIndex == record.dailyTrainsDiscountSort;
+}
+
+/// The lists of the configuration start with the blue quality.
+template <class T>
+T EntryFor(QualityType qualityType, const std::vector<T>& list) {
+    const int index = static_cast<int>(qualityType) - static_cast<int>(QualityType::Blue);
+    return index >= 0 && index < std::ssize(list) ? list[index] : T{};
+}
+
+int RerollsLeft() {
+    return RecordManager::Data().GetTrainsRefreshCount();
+}
+
+}  // namespace
+
+int ShopPageTrains::GetCost(QualityType qualityType, int sortIndex) {
+    const GameConfig& config = GameConfig::Instance();
+    return EntryFor(qualityType, IsDiscounted(sortIndex) ? config.TrainDiscountCost : config.TrainCost);
+}
+
+int ShopPageTrains::GetCost(int trainId, int sortIndex) {
+    return GetCost(QualityOf(trainId).qualityType, sortIndex);
+}
+
+float ShopPageTrains::GetDiscountPercent(QualityType qualityType) {
+    return EntryFor(qualityType, GameConfig::Instance().TrainDiscount);
+}
+
+void ShopPageTrains::OnCreate() {
+    ShopGoodsPage::OnCreate();
+    UpdateOn<int>("OnDiamondUpdate");
+    UpdateOn<int>("OnTicketUpdate");
+    reroll->btnAd->onClick.Add(*this, &ShopPageTrains::OnAdClicked);
+    reroll->btnSkipAd->onClick.Add(*this, &ShopPageTrains::OnAdClicked);
+    reroll->btnTicket->onClick.Add(*this, &ShopPageTrains::OnTicketClicked);
+}
+
+void ShopPageTrains::OnUpdate() {
+    if (!IsTickDue(1)) return;
+    if (RecordManager::Data().GetDailyTrainsCd() > TimeSpan::zero())
+        FillCountdown();
+    else
+        UpdateStates();
+}
+
+void ShopPageTrains::Fill() {
+    RecordManager::Data().CheckAndAutoRefreshTrains(false);
+    reroll->Refresh(RerollsLeft() > 0);
+    reroll->SetDetail(fmt::format("{}/{}", RerollsLeft(), GameConfig::Instance().TrainsRefreshTotalCount));
+    FillCountdown();
+    for (int i = 0; i < std::ssize(items); ++i) FillSlot(i);
+    ShopGoodsPage::Fill();
+}
+
+void ShopPageTrains::FillCaption() {
+    UIManager::SetModelTextLabel(*textRefresh, RecordManager::Data().dailyTrainsDiscountLeft);
+}
+
+void ShopPageTrains::FillCountdown() {
+    textCD->SetText(UIManager::GetCDStringMin(RecordManager::Data().GetDailyTrainsCd()));
+}
+
+void ShopPageTrains::FillSlot(int index) {
+    const int trainId = RecordManager::Data().dailyTrains.at(index);
+    const QualityType quality = QualityOf(trainId).qualityType;
+    const Slot& slot = items[index];
+    slot.picture->Show(trainId);
+    slot.trainName->SetText(UIManager::GetColorStrByQuality(Loc::GetText(TrainRow(trainId).IdtName), quality));
+    slot.iconDiscount->SetActive(IsDiscounted(index));
+    slot.textDiscount->SetText(fmt::format("-{}%", GetDiscountPercent(quality)));
+    btnBuyList[index]->cost = GetCost(trainId, index);
+}
+
+bool ShopPageTrains::IsPurchased(int index) const {
+    return RecordManager::Data().dailyTrainsIsBuy.at(index);
+}
+
+void ShopPageTrains::OnDiamondClicked(int index) {
+    // Settled before paying, since paying refreshes the section, which may renew the offer.
+    RecordData& record = RecordManager::Data();
+    const int trainId = record.dailyTrains.at(index), price = btnBuyList[index]->cost;
+    record.dailyTrainsIsBuy[index] = true;
+    UIManager::ConfirmDiamondUse(price, [=, this] { SellTrain(trainId, index, price); });
+}
+
+void ShopPageTrains::SellTrain(int trainId, [[maybe_unused]] int index, int price) {
+    RecordData& record = RecordManager::Data();
+    const bool isNew = !record.GainTrain(trainId);
+    if (isNew) record.availableHorizontalTrainRecordData.push_back(trainId);
+    RecordManager::Save();
+
+    AnalyticsUtil::VynResourceUse("consume_gem_dailytrain", {.gem = price});
+    AnalyticsUtil::BuyShopwindowTrains(QualityOf(trainId).qualityType);
+    if (isNew)
+        AnalyticsUtil::VynResourceGet("obtain_train_buydailytrain", {.train = 1});
+    else
+        AnalyticsUtil::VynResourceGet("obtain_fragment_buydailytrain", {.bitTrain = 1});
+}
+
+void ShopPageTrains::OnAdClicked() {
+    PlayClickSound();
+    reroll->ShowVideo([this] { OnVideoReward(); });
+}
+
+void ShopPageTrains::OnTicketClicked() {
+    PlayClickSound();
+    reroll->SpendTicket(NameOf(VideoSceneId::refreshTrains), [this] { OnVideoReward(); });
+}
+
+void ShopPageTrains::OnVideoReward() {
+    RecordManager::Data().AddTrainsRefreshCount(-1);
+    RecordManager::Data().ResetDailyTrains(1);
+    RecordManager::Save();
+    UpdateStates();
+}
+
+}  // namespace Railway
