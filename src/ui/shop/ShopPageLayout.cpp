@@ -88,13 +88,13 @@ View ShopPage::BuildLayout() {
             .Width(258),
         CloseButton().Bind(closeBtn, "closeBtn"));
 
-    View farewell = Column(Icon("mascot", 360).Bobbing(), Text("Shop_Farewell", kBody.Colored(kDisabled)));
+    View farewell = Row(Icon("mascot", 252).Bobbing(), Text("Shop_Farewell", kHeading.Colored(kInset)));
     View sections = Column(
         Widget<ShopPageTrains>().Bind(contentList), Widget<ShopPageSeasonPass>().Bind(contentList),
         Widget<ShopPageGems>().Bind(contentList), Widget<ShopPagePacks>().Bind(contentList),
         Widget<ShopPageSps>().Bind(contentList), Widget<ShopPageOfflines>().Bind(contentList),
         Widget<ShopPageVIP>().Bind(contentList), Widget<ShopPageFreeAds>(Sparkle().Bind(endTicket)).Bind(contentList),
-        Widget<ShopPageCashs>().Bind(contentList), View("Blank").Add(farewell.Gap(0).Dock(kTop, 24)).Bind(blank));
+        Widget<ShopPageCashs>().Bind(contentList), View("Blank").Add(farewell.Cover()).Bind(blank));
 
     View jumps = Row(
         BuildJumpButton(Chest, "icon_chest", "jumpChest"), BuildJumpButton(Diamond, "gemIcon", "jumpDiamond"),

@@ -56,7 +56,7 @@ View GemButton(Handle<Label>& price) {
 View DiscountBadge(View label) {
     return Tag(kWarn, label.Named("textDiscount"))
         .Named("iconDiscount")
-        .CenterOn(kTopRight, {-48, -18})
+        .CenterOn(kTopRight, {-66, -27})
         .Then([](SceneObject& tag) {
             tag.SetLocalRotation(Euler({0, 0, -10}));
         })

@@ -27,8 +27,9 @@ View Perk(std::string_view icon, View text) {
     return Fact(Icon(icon, 63), std::move(text), {});
 }
 
-View TimePill(Handle<Label>& time) {
-    return Pill(kShade, Icon("icon_clock", 48), Value(kSmall.Colored(kWhite)).Bind(time, "textCD"));
+View Countdown(std::string term, Handle<Label>& time) {
+    const TextStyle style = kSmall.Colored(kWhite);
+    return Row(Text(std::move(term), style), Pill(kShade, Icon("icon_clock", 48), Value(style).Bind(time, "textCD")));
 }
 
 View TextWith(std::string term, std::string parameter, TextStyle style) {

@@ -19,8 +19,8 @@ View BannerText(std::string term);
 /// One line of what a banner offers.
 View Perk(std::string_view icon, View text);
 
-/// A countdown on a dark pill. Its label is "textCD".
-View TimePill(Handle<Label>& time);
+/// A section's caption: a few words and the time that is left. That label is "textCD".
+View Countdown(std::string term, Handle<Label>& time);
 /// A term whose placeholder always holds the same.
 View TextWith(std::string term, std::string parameter, TextStyle style);
 

@@ -15,7 +15,7 @@ View ShopPageTrains::BuildLayout() {
                       Widget<RewardButtons>(VideoSceneId::refreshTrains, "Shop_Trains_Reroll", RewardButtons::Size::Small)
                           .Size(384, 120)
                           .Bind(reroll, "reroll"));
-    return ShopSection("Shop_Trains", kQualityColors[1], Row(Text("Shop_Trains_Next", kSmall.Colored(kWhite)), TimePill(textCD)),
+    return ShopSection("Shop_Trains", kQualityColors[1], Countdown("Shop_Trains_Next", textCD),
                        Column(slots.Gap(18), std::move(footer)).Gap(18));
 }
 

@@ -38,13 +38,12 @@ View PackContents(const StoreConfig::GiftBox& box) {
 }  // namespace
 
 View ShopPageSeasonPass::BuildLayout() {
-    View art = BannerArt("art_season_pass", kGold).Add(TimePill(textCD).Pin(kBottom, {0, kStep}));
     View worth = Row(Text("Shop_Pass_Value", kSmall),
                      Amount("gemIcon", Value(kNumber.Colored(kDiamond)).Bind(textTotalValue, "textTotalValue")));
     View details = Column(BannerName("Shop_Pass_Season").Bind(textSeason, "textSeason"), BannerText("Shop_Pass_Desc"),
                           worth.Arrange(Align::Start));
-    return ShopSection("Shop_Pass", kGold, {},
-                       ShopBanner(std::move(art), details.Gap(6), Widget<BuyButton>("BattlePass").Bind(btnBuyList)));
+    return ShopSection("Shop_Pass", kGold, Countdown("Shop_Pass_Ends", textCD),
+                       ShopBanner(BannerArt("art_season_pass", kGold), details.Gap(6), Widget<BuyButton>("BattlePass").Bind(btnBuyList)));
 }
 
 View ShopPageGems::BuildLayout() {
