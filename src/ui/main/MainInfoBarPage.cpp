@@ -12,6 +12,7 @@
 #include "trains/GameTimeManager.h"
 #include "ui/common/CoinFly2D.h"
 #include "ui/common/FlyItemManager.h"
+#include "ui/shop/ShopPage.h"
 
 namespace Railway {
 
@@ -90,11 +91,11 @@ void MainInfoBarPage::OnTimeTable() {
 }
 
 void MainInfoBarPage::OnShopDiamondClick() {
-    UIManager::Open(UIConfig::Instance().ShopPage, true);
+    ShopPage::OpenAt(ShopPageId::Diamond, "main");
 }
 
 void MainInfoBarPage::OnShopCashClick() {
-    UIManager::Open(UIConfig::Instance().ShopPage, true);
+    ShopPage::OpenAt(ShopPageId::Cash, "main");
 }
 
 }  // namespace Railway

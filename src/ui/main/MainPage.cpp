@@ -17,6 +17,7 @@
 #include "ui/common/FlyItemManager.h"
 #include "ui/main/ClockInfoBar.h"
 #include "ui/main/SlidePane.h"
+#include "ui/shop/ShopPage.h"
 #include "world/districts/DistrictsManager.h"
 
 namespace Railway {
@@ -172,7 +173,7 @@ void MainPage::OnStatistics() {
 
 void MainPage::OnShop() {
     PlayClickSound();
-    UIManager::Open(UIConfig::Instance().ShopPage, true);
+    ShopPage::OpenAt(ShopPageId::Chest, "main");
     AnalyticsUtil::OnShopBtnClick();
     AnalyticsUtil::purchase_path() = "shop_inside";
 }

@@ -3,6 +3,7 @@
 #include "data/record/RecordManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/core/TimeManager.h"
@@ -69,6 +70,8 @@ void ShopPage::OnOpenDone() {
             closedPages.push_back(page);
             UIManager::Close(page);
         }
+        // They close out of sight, which is no reason to keep the player waiting.
+        UIManager::GetCanvasGroup().blocksRaycasts = true;
     }
     CameraController::Instance().OnlyRenderUI();
 }

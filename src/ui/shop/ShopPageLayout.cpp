@@ -1,14 +1,14 @@
-#include "theme/Particles.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/widgets/TalvineNumberRoller.h"
+#include "theme/Particles.h"
 #include "ui/common/FlyItemManager.h"
 #include "ui/common/PriceButton.h"
+#include "ui/shop/ShopPage.h"
+#include "ui/shop/ShopViews.h"
 #include "ui/shop/sections/ShopPageCashs.h"
 #include "ui/shop/sections/ShopPageSps.h"
 #include "ui/shop/sections/ShopPageTrains.h"
 #include "ui/shop/sections/StoreSections.h"
-#include "ui/shop/ShopPage.h"
-#include "ui/shop/ShopViews.h"
 
 namespace Railway {
 using namespace Theme;
@@ -89,12 +89,12 @@ View ShopPage::BuildLayout() {
         CloseButton().Bind(closeBtn, "closeBtn"));
 
     View farewell = Row(Icon("mascot", 252).Bobbing(), Text("Shop_Farewell", kHeading.Colored(kInset)));
-    View sections = Column(
-        Widget<ShopPageTrains>().Bind(contentList), Widget<ShopPageSeasonPass>().Bind(contentList),
-        Widget<ShopPageGems>().Bind(contentList), Widget<ShopPagePacks>().Bind(contentList),
-        Widget<ShopPageSps>().Bind(contentList), Widget<ShopPageOfflines>().Bind(contentList),
-        Widget<ShopPageVIP>().Bind(contentList), Widget<ShopPageFreeAds>(Sparkle().Bind(endTicket)).Bind(contentList),
-        Widget<ShopPageCashs>().Bind(contentList), View("Blank").Add(farewell.Cover()).Bind(blank));
+    View sections = Column(Widget<ShopPageTrains>().Bind(contentList), Widget<ShopPageSeasonPass>().Bind(contentList),
+                           Widget<ShopPageGems>().Bind(contentList), Widget<ShopPagePacks>().Bind(contentList),
+                           Widget<ShopPageSps>().Bind(contentList), Widget<ShopPageOfflines>().Bind(contentList),
+                           Widget<ShopPageVIP>().Bind(contentList),
+                           Widget<ShopPageFreeAds>(Sparkle().Bind(endTicket)).Bind(contentList),
+                           Widget<ShopPageCashs>().Bind(contentList), View("Blank").Add(farewell.Cover()).Bind(blank));
 
     View jumps = Row(
         BuildJumpButton(Chest, "icon_chest", "jumpChest"), BuildJumpButton(Diamond, "gemIcon", "jumpDiamond"),
@@ -115,13 +115,13 @@ View ShopPage::BuildLayout() {
 }
 
 View ShopPage::BuildJumpButton(ShopPageId pageId, const char* icon, const char* name) {
-    jumpPageIds.push_back(pageId);
     return Stack(View("Mark").On("round_24", kHeader).Cover().Bind(jumpMarks), Icon(icon, 96))
         .On("round_24", kWhite.WithAlpha(0.08f))
         .Height(126)
         .EvenWidth()
         .Tappable()
-        .Bind(jumpBtns, name);
+        .Bind(jumpBtns, name)
+        .Then([this, pageId](SceneObject&) { jumpPageIds.push_back(pageId); });
 }
 
 View ShopPage::BuildEffects() {

@@ -9,8 +9,9 @@ View ShopPageCashs::BuildLayout() {
     const auto banner = [this](const StoreConfig::CashBox& box, int i) {
         View art = ShopArt(Icon(fmt::format("shop_cash_{}", i + 1), 276), kGo, 288).Width(384);
         if (box.discount > 0) art.Add(DiscountBadge(Value(kNumber.Outlined(), fmt::format("-{}%", box.discount))));
-        View details = Column(Perk("propertyMoney", Value(kHuge.Sized(60).Colored(kGoInk)).Bind(coinTexts, "coin_text")),
-                              TextWith("Shop_Cash_Minutes", std::to_string(box.minute), kSmall).Arrange(Align::Start));
+        View details =
+            Column(Perk("propertyMoney", Value(kHuge.Sized(60).Colored(kGoInk)).Bind(coinTexts, "coin_text")),
+                   TextWith("Shop_Cash_Minutes", std::to_string(box.minute), kSmall).Arrange(Align::Start));
         return ShopBanner(std::move(art), details.Gap(6), Widget<BuyButton>(box.cost).Bind(btnBuyList));
     };
     return ShopSection("Shop_Cash", kGo, ShopCaption("Shop_Cash_Desc"),

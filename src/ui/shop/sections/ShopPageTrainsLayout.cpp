@@ -11,10 +11,11 @@ using namespace Theme;
 View ShopPageTrains::BuildLayout() {
     items.resize(RecordData::kDailyTrainCount);
     View slots = Grid(3, Repeat(RecordData::kDailyTrainCount, [this](int i) { return BuildSlot(items[i]); }));
-    View footer = Row(ShopCaption("Shop_Trains_Discount").Arrange(Align::Start).EvenWidth().Bind(textRefresh, "textRefresh"),
-                      Widget<RewardButtons>(VideoSceneId::refreshTrains, "Shop_Trains_Reroll", RewardButtons::Size::Small)
-                          .Size(384, 120)
-                          .Bind(reroll, "reroll"));
+    View footer =
+        Row(ShopCaption("Shop_Trains_Discount").Arrange(Align::Start).EvenWidth().Bind(textRefresh, "textRefresh"),
+            Widget<RewardButtons>(VideoSceneId::refreshTrains, "Shop_Trains_Reroll", RewardButtons::Size::Small)
+                .Size(384, 120)
+                .Bind(reroll, "reroll"));
     return ShopSection("Shop_Trains", kQualityColors[1], Countdown("Shop_Trains_Next", textCD),
                        Column(slots.Gap(18), std::move(footer)).Gap(18));
 }

@@ -22,8 +22,8 @@ View AmountTile(const StoreConfig::AmountBox& box, int index, std::string_view a
 
 View PackContents(const StoreConfig::GiftBox& box) {
     const StoreConfig& catalogue = StoreConfig::Instance();
-    View list = Column(Perk("gemIcon", Value(kNumber.Colored(kDiamond), fmt::format("+{}", box.amount)).Named("text"))
-                           .Named("attr3"));
+    View list = Column(
+        Perk("gemIcon", Value(kNumber.Colored(kDiamond), fmt::format("+{}", box.amount)).Named("text")).Named("attr3"));
     for (const std::string& id : box.spBuildings) {
         const auto& building = *catalogue.GetSpBuildingData(id);
         list.Add(Perk(PictureOf(building), BonusOf(building)));
@@ -43,7 +43,8 @@ View ShopPageSeasonPass::BuildLayout() {
     View details = Column(BannerName("Shop_Pass_Season").Bind(textSeason, "textSeason"), BannerText("Shop_Pass_Desc"),
                           worth.Arrange(Align::Start));
     return ShopSection("Shop_Pass", kGold, Countdown("Shop_Pass_Ends", textCD),
-                       ShopBanner(BannerArt("art_season_pass", kGold), details.Gap(6), Widget<BuyButton>("BattlePass").Bind(btnBuyList)));
+                       ShopBanner(BannerArt("art_season_pass", kGold), details.Gap(6),
+                                  Widget<BuyButton>("BattlePass").Bind(btnBuyList)));
 }
 
 View ShopPageGems::BuildLayout() {
