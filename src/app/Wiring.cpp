@@ -12,8 +12,8 @@
 #include "ui/main/TrainInfoBar.h"
 #include "ui/main/district/DistrictBuildPage.h"
 #include "ui/main/district/FacilityRefitPage.h"
-#include "ui/shop/tasks/TaskPopDialog.h"
 #include "ui/shop/ShopPage.h"
+#include "ui/shop/tasks/TaskPopDialog.h"
 #include "world/Screens.h"
 #include "world/districts/DistrictsManager.h"
 
