@@ -5,10 +5,9 @@
 #include "framework/pages/UIManager.h"
 #include "tools/playtest/Player.h"
 #include "ui/common/DiamondCostPage.h"
+#include "ui/shop/ShopPage.h"
 #include "ui/shop/chests/Chests.h"
 #include "ui/shop/chests/ShopOpenBoxPage.h"
-#include "world/districts/DistrictsManager.h"
-#include "ui/shop/ShopPage.h"
 #include "world/districts/DistrictsManager.h"
 
 namespace Playtest {
