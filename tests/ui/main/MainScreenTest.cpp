@@ -116,8 +116,8 @@ TEST_F(MainScreen, StarMeterFillsAtTheTenthStarAndPaysOnceWhenTheCashLands) {
         Screens::Current().RefreshStarMeter();
         Wait(0.6);
         EXPECT_EQ(FindControl("starForeground").Object().Get<Image>()->FillAmount(), fill);
-        Do("tap starBtn");
-        Do("tap starBtn");
+        Do("tap MainPage/starBtn");
+        Do("tap MainPage/starBtn");
         EXPECT_EQ(Record().StarCollectCount(), stars == 9 ? 9 : 0);
     }
     EXPECT_EQ(Record().Cash(), before);
