@@ -17,6 +17,8 @@
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/SpectialBuildingShop.h"
 #include "ui/shop/chests/ShopOpenBoxPage.h"
+#include "ui/shop/season/SeasonPassPage.h"
+#include "ui/shop/season/SeasonPassScrollerController.h"
 #include "ui/shop/settings/LanguagePage.h"
 #include "ui/shop/settings/RatePage.h"
 #include "ui/shop/settings/SettingsPage.h"
@@ -62,6 +64,8 @@ void RegisterScreenTemplates() {
     // Tasks and the season pass.
     RegisterWidget<TaskPage>();
     RegisterWidget<TaskPopDialog>();
+    RegisterWidget<SeasonPassPage>();
+    RegisterWidget<SeasonPassRewardCellItem>();
 
     // Settings.
     RegisterWidget<SettingsPage>();

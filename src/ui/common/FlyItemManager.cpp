@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/core/Messenger.h"
 #include "theme/PageKit.h"
 
@@ -67,6 +68,14 @@ void FlyItemManager::FlyParticleFromWorldPos(FlyItemType flyItemType, Vector3 so
     trail.Init(LocalPointOf(sourceWorldPos), LocalPointOf(targetWorldPos), [=] {
         AnnounceArrival(flyItemType);
         if (onFlyDone) onFlyDone();
+    });
+}
+
+void FlyItemManager::FlyBetween(FlyItemType flyItemType, Handle<ParticleSystem> start, Handle<ParticleSystem> end) {
+    start->Play();
+    FlyParticleFromWorldPos(flyItemType, start->Object().Position(), end->Object().Position(), [start, end] {
+        if (start) start->Stop();
+        if (end) end->Play();
     });
 }
 

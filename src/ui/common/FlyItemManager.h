@@ -6,6 +6,10 @@
 #include "framework/pool/Pool.h"
 #include "ui/common/FlyItem.h"
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace Railway {
 
 /// On a page, the counters that rewards fly to. `MainPage`: the star meter. `MainInfoBarPage`: cash, diamonds.
@@ -28,6 +32,8 @@ public:
     /// Here the sound, and for `ParticleDiamondPop` the event, come before the callback.
     void FlyParticleFromWorldPos(FlyItemType flyItemType, Vector3 sourceWorldPos, Vector3 targetWorldPos,
                                  Action onFlyDone = {});
+    /// A particle flight from one effect, which plays meanwhile, to another, which plays on arrival.
+    void FlyBetween(FlyItemType flyItemType, Handle<ParticleSystem> start, Handle<ParticleSystem> end);
 
     /// Keys have no counter on a page. They fly to the bottom of the screen unless this is pointed elsewhere.
     Handle<AnchoredRect> keyTarget;

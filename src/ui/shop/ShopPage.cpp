@@ -163,9 +163,9 @@ void ShopPage::OnPurchaseSucc(const std::string& iapId) {
     if (!isOpen) return;
     const StoreConfig& catalogue = StoreConfig::Instance();
     if (catalogue.GetDiamondBoxByIapId(iapId)) {
-        FlyReward(FlyItemType::ParticleDiamond, psDiamond, endDiamond);
+        FlyItemManager::Instance().FlyBetween(FlyItemType::ParticleDiamond, psDiamond, endDiamond);
     } else if (catalogue.GetTicketBoxByIapId(iapId)) {
-        FlyReward(FlyItemType::ParticleTicket, psTicket, endTicket);
+        FlyItemManager::Instance().FlyBetween(FlyItemType::ParticleTicket, psTicket, endTicket);
     } else if (catalogue.GetGiftBoxByIapId(iapId)) {
         psGift->Play();
         PlaySound(&AudioConfig::TrainLineUnlock);
@@ -176,16 +176,7 @@ void ShopPage::OnPurchaseSucc(const std::string& iapId) {
 }
 
 void ShopPage::OnGetCash() {
-    FlyReward(FlyItemType::ParticleCash, psCash, endCash);
-}
-
-void ShopPage::FlyReward(FlyItemType type, Handle<ParticleSystem> start, Handle<ParticleSystem> end) {
-    start->Play();
-    FlyItemManager::Instance().FlyParticleFromWorldPos(type, start->Object().Position(), end->Object().Position(),
-                                                       WhileAlive(*this, [start, end] {
-                                                           start->Stop();
-                                                           end->Play();
-                                                       }));
+    FlyItemManager::Instance().FlyBetween(FlyItemType::ParticleCash, psCash, endCash);
 }
 
 }  // namespace Railway

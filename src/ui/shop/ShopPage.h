@@ -18,7 +18,6 @@ class TalvineNumberRoller;
 namespace Railway {
 
 class ShopBasePage;
-enum class FlyItemType;
 
 /// The shop: one long scroll of sections. While it is open the world is not drawn and the pages that it was opened
 /// from are closed. It lies over all that was open before it, so whatever is to show over it must be a pop-up.
@@ -64,7 +63,6 @@ private:
     void MarkJumpButtonInView();
 
     void OnPurchaseSucc(const std::string& iapId);
-    void FlyReward(FlyItemType type, Handle<ParticleSystem> start, Handle<ParticleSystem> end);
 
     Handle<Button> closeBtn;
     Handle<Talvine::UI::TalvineNumberRoller> cashText, diamondText;

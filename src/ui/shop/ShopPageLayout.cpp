@@ -1,8 +1,7 @@
 #include "engine/ui/ScrollView.h"
-#include "framework/widgets/TalvineNumberRoller.h"
-#include "theme/Particles.h"
 #include "ui/common/FlyItemManager.h"
 #include "ui/common/PriceButton.h"
+#include "ui/shop/CounterViews.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/ShopViews.h"
 #include "ui/shop/sections/ShopPageCashs.h"
@@ -18,43 +17,6 @@ namespace {
 
 constexpr Color kGround = Color::Hex(0x1B2B4A);
 constexpr Color kBar = Color::Hex(0x12203A);
-
-View Roller(TalvineNumberRoller::Format format) {
-    return Value(kNumber.Colored(kWhite)).Then([=](SceneObject& label) { label.Add<TalvineNumberRoller>(format); });
-}
-
-View Effect(ParticleSettings settings) {
-    settings.usesRealTime = true;
-    return Particles(std::move(settings)).CenterOn(kMiddle);
-}
-
-/// What was bought springs up and rains down.
-View Fountain(const char* sprite) {
-    return Effect({.sprite = sprite,
-                   .duration = 0.4f,
-                   .burst = 14,
-                   .rate = 30,
-                   .spread = 55,
-                   .lifetime = {0.9f, 1.3f},
-                   .speed = {700, 1500},
-                   .size = {70, 130},
-                   .angle = {-30, 30},
-                   .spin = {-200, 200},
-                   .gravity = {0, -2600, 0}});
-}
-
-View Sparkle() {
-    return Effect({.sprite = "fx_star",
-                   .colors = {kWhite, kBuy},
-                   .duration = 0.1f,
-                   .burst = 16,
-                   .lifetime = {0.4f, 0.7f},
-                   .speed = {200, 520},
-                   .size = {30, 60},
-                   .spin = {-240, 240},
-                   .drag = 3,
-                   .endSize = 0.2f});
-}
 
 View Confetti() {
     return Effect({.sprite = "fx_confetti",
@@ -78,13 +40,11 @@ View Confetti() {
 View ShopPage::BuildLayout() {
     using enum ShopPageId;
     using Format = TalvineNumberRoller::Format;
-    const auto counter = [](const char* icon, View value, View landing) {
-        return Counter(icon, std::move(value)).Add(landing.CenterOn(kLeftSide, {30, 0}));
-    };
     View header = Row(
         Title("Shop_Title").Arrange(Align::Start).GrowX(),
-        counter("propertyMoney", Roller(Format::Gold).Bind(cashText, "cashText"), Sparkle().Bind(endCash)).Width(336),
-        counter("gemIcon", Roller(Format::Diamond).Bind(diamondText, "diamondText"), Sparkle().Bind(endDiamond))
+        LandingCounter("propertyMoney", Roller(Format::Gold).Bind(cashText, "cashText"), Sparkle().Bind(endCash))
+            .Width(336),
+        LandingCounter("gemIcon", Roller(Format::Diamond).Bind(diamondText, "diamondText"), Sparkle().Bind(endDiamond))
             .Width(258),
         CloseButton().Bind(closeBtn, "closeBtn"));
 
