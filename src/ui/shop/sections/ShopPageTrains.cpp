@@ -5,6 +5,7 @@
 #include "trains/pages/TrainCard.h"
 #include "trains/pages/TrainPageKit.h"
 #include "ui/common/RewardButtons.h"
+#include "ui/shop/chests/ShopOpenBoxPage.h"
 
 namespace Railway {
 namespace {
@@ -97,11 +98,12 @@ void ShopPageTrains::OnDiamondClicked(int index) {
     UIManager::ConfirmDiamondUse(price, [=, this] { SellTrain(trainId, index, price); });
 }
 
-void ShopPageTrains::SellTrain(int trainId, [[maybe_unused]] int index, int price) {
+void ShopPageTrains::SellTrain(int trainId, int index, int price) {
     RecordData& record = RecordManager::Data();
     const bool isNew = !record.GainTrain(trainId);
     if (isNew) record.availableHorizontalTrainRecordData.push_back(trainId);
     RecordManager::Save();
+    ShopOpenBoxPage::RevealTrain(OwnedTrain(trainId), index);
 
     AnalyticsUtil::VynResourceUse("consume_gem_dailytrain", {.gem = price});
     AnalyticsUtil::BuyShopwindowTrains(QualityOf(trainId).qualityType);
