@@ -2,6 +2,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -67,7 +68,9 @@ void ModelView::OnDestroy() {
 }
 
 void ModelView::OnLateUpdate() {
-    const glm::ivec2 pixels = glm::max(GetRect().Size() * UIManager::GetUIScaleFactor(), Vector2(1));
+    // Where there is no multisampling, a larger picture smooths the edges for much less.
+    const float density = UIManager::GetUIScaleFactor() * (Quality::Current().samples > 0 ? 1 : 1.5f);
+    const glm::ivec2 pixels = glm::max(GetRect().Size() * density, Vector2(1));
     RawImage& image = *Object().Get<RawImage>();
     if (image.GetTexture() && image.GetTexture()->Size() == Vector2(pixels)) return;
     camera->target = std::make_shared<Texture>(pixels.x, pixels.y, TextureFormat::RenderTarget);

@@ -16,6 +16,7 @@
 #include "ui/main/district/FacilityRefitPage.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/SpectialBuildingShop.h"
+#include "ui/shop/chests/ShopFreeBoxAffirmPop.h"
 #include "ui/shop/chests/ShopOpenBoxPage.h"
 #include "ui/shop/season/SeasonPassPage.h"
 #include "ui/shop/season/SeasonPassScrollerController.h"
@@ -55,8 +56,7 @@ void RegisterScreenTemplates() {
     // The shop.
     SpectialBuildingShop::RegisterBuildings();
     RegisterWidget<ShopPage>();
-
-    // Chests.
+    RegisterWidget<ShopFreeBoxAffirmPop>();
     RegisterWidget<ShopOpenBoxPage>();
 
     // Purchase offers.

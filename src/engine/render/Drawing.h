@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Signal.h"
 
@@ -19,6 +22,13 @@ struct Drawing {
     Signal<const Camera&, DrawList&> onCanvases;
     /// Add what lies over everything, back to front, in screen pixels with y up.
     Signal<DrawList&> onOverlay;
+
+    /// A plain colour in place of the screen's cameras below a depth, and of the canvases below an order at that depth.
+    struct Cover {
+        int depth, sortingOrder;
+        Color color;
+    };
+    std::optional<Cover> cover;
 };
 
 }  // namespace Engine

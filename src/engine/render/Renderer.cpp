@@ -55,10 +55,16 @@ private:
         Clear(camera.background.value_or(kClear));
         meshes.Draw(camera, kUpsideDown);
         DrawFlatPieces(camera, kUpsideDown);
-        target.Resolve();
+        if (target.Surface().samples > 0) target.Resolve();
     }
 
     void DrawToScreen(const Camera& camera) {
+        const auto& cover = Drawing::Current().cover;
+        if (cover && camera.depth < cover->depth) return;
+        if (cover && camera.depth == cover->depth) {
+            PrepareScreen(cover->color);
+            return DrawFlatPieces(camera, kUpright);
+        }
         const bool isPlain = camera.ScaledPixelSize() == ScreenSize() && Quality::Current().samples == 0;
         if (camera.isMain && camera.cullingMask != 0 && !isPlain) {
             DrawMeshesIndirectly(camera);

@@ -13,9 +13,14 @@ namespace {
 // How far in front of its camera a screen canvas stands, which leaves room for models on either side of it.
 constexpr float kPlaneDistance = 100;
 
+bool IsCovered(const Canvas& canvas, const Camera* camera) {
+    const auto& cover = Drawing::Current().cover;
+    return cover && camera && camera->depth == cover->depth && canvas.sortingOrder < cover->sortingOrder;
+}
+
 void DrawCanvases(const Camera* camera, DrawList& list) {
     for (const Canvas* canvas : Canvas::Sorted()) {
-        if (canvas->GetCamera() != camera) continue;
+        if (canvas->GetCamera() != camera || IsCovered(*canvas, camera)) continue;
         ForEachShownGraphic(*canvas, Purpose::Drawing, [&](const Graphic& graphic, const Surroundings& around) {
             graphic.Draw(list, around.clip, kWhite.WithAlpha(around.alpha), around.grey);
         });

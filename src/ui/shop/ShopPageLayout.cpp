@@ -4,6 +4,7 @@
 #include "ui/shop/CounterViews.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/ShopViews.h"
+#include "ui/shop/chests/ShopPageChests.h"
 #include "ui/shop/sections/ShopPageCashs.h"
 #include "ui/shop/sections/ShopPageSps.h"
 #include "ui/shop/sections/ShopPageTrains.h"
@@ -49,10 +50,10 @@ View ShopPage::BuildLayout() {
         CloseButton().Bind(closeBtn, "closeBtn"));
 
     View farewell = Row(Icon("mascot", 252).Bobbing(), Text("Shop_Farewell", kHeading.Colored(kInset)));
-    View sections = Column(Widget<ShopPageTrains>().Bind(contentList), Widget<ShopPageSeasonPass>().Bind(contentList),
-                           Widget<ShopPageGems>().Bind(contentList), Widget<ShopPagePacks>().Bind(contentList),
-                           Widget<ShopPageSps>().Bind(contentList), Widget<ShopPageOfflines>().Bind(contentList),
-                           Widget<ShopPageVIP>().Bind(contentList),
+    View sections = Column(Widget<ShopPageChests>().Bind(contentList), Widget<ShopPageTrains>().Bind(contentList),
+                           Widget<ShopPageSeasonPass>().Bind(contentList), Widget<ShopPageGems>().Bind(contentList),
+                           Widget<ShopPagePacks>().Bind(contentList), Widget<ShopPageSps>().Bind(contentList),
+                           Widget<ShopPageOfflines>().Bind(contentList), Widget<ShopPageVIP>().Bind(contentList),
                            Widget<ShopPageFreeAds>(Sparkle().Bind(endTicket)).Bind(contentList),
                            Widget<ShopPageCashs>().Bind(contentList), View("Blank").Add(farewell.Cover()).Bind(blank));
 

@@ -1,10 +1,11 @@
 #include "engine/render/gl/GlObjects.h"
 
+#include "engine/render/Quality.h"
+
 namespace Engine {
 namespace {
 
 // A model in a page is small, so it is smoothed at every quality level.
-constexpr int kRenderTargetSamples = 4;
 // Deeper levels would blend neighbours in an atlas.
 constexpr int kMipLevels = 3;
 
@@ -75,9 +76,10 @@ GlTexture::GlTexture(const Texture& texture) {
     // The first use may be in the middle of another camera's picture.
     GLint drawingInto = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawingInto);
-    surface = std::make_unique<GlSurface>(glm::ivec2(texture.width, texture.height), kRenderTargetSamples);
-    framebuffer = std::make_unique<GlFramebuffer>();
-    glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer);
+    surface = std::make_unique<GlSurface>(glm::ivec2(texture.width, texture.height), Quality::Current().samples);
+    // Without multisampling there is nothing to resolve, and the surface paints straight into the texture.
+    if (surface->samples > 0) framebuffer = std::make_unique<GlFramebuffer>();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer ? *framebuffer : surface->framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
     glClearBufferfv(GL_COLOR, 0, &kClear.r);
     glBindFramebuffer(GL_FRAMEBUFFER, drawingInto);

@@ -42,8 +42,9 @@ void ChestShow::BuildModels() {
 void ChestShow::SetTrain(int trainId) {
     const TrainQualityData& quality = QualityOf(trainId);
     qualityIndex = static_cast<int>(quality.qualityType);
+    textQuality->SetColor(Lerp(Theme::kQualityColors[qualityIndex], kWhite, 0.75f));
     textQuality->SetText(Loc::GetText(quality.IdtName));
-    banner->SetColor(Theme::kQualityColors[qualityIndex]);
+    banner->SetColor(Lerp(Theme::kQualityColors[qualityIndex], Theme::kInk, 0.45f));
     ReleaseTrain();
     trainModel = modelView->Place(TrainsManager::Instance().GetSmallModel(trainId), *animTrain);
 }
@@ -73,12 +74,12 @@ float ChestShow::CurrentTime() const {
 }
 
 void ChestShow::SetLight(int quality) {
-    for (const auto& light : {halo, rays, floorLight})
+    for (const auto& light : {halo, rays, floorLight, shockwave})
         light->SetColor(Theme::kQualityColors[quality].WithAlpha(light->Alpha()));
 }
 
 void ChestShow::OnUpdate() {
-    constexpr float kDegreesPerSecond = 26;
+    constexpr float kDegreesPerSecond = 17;
     spinner->SetLocalRotation(spinner->LocalRotation() * Euler({0, kDegreesPerSecond * Time::RealDelta(), 0}));
 }
 

@@ -35,7 +35,7 @@ Clip Jolt(AnchoredRect& rect, float distance) {
 
 void ChestShow::ScriptDrop() {
     Clip fall(kTimeBoxDrop);
-    fall.SlideY(modelView->GetRect(), {{0, 1700}, {1, 0, InQuad}})
+    fall.SlideY(modelView->GetRect(), {{0, 1450}, {1, 0, InQuad}})
         .Stretch(*animBox, {{0, Squashed(1)}, {1, Squashed(1.2f)}})
         .Turn(*animBox, {{0, -70}, {1, 0}}, kUp)
         .Fade(*floorLight, {{0, 0}, {1, 0.7f}})
@@ -83,11 +83,12 @@ void ChestShow::ScriptShakes() {
 void ChestShow::ScriptBurst() {
     Clip burst(0.6f);
     burst.Stretch(*animBox, {{0, Squashed(0.7f)}, {0.15f, Squashed(1.18f), OutQuad}, {0.6f, Squashed(1), OutBack}})
-        .Scale(halo->Object(), {{0, 0.45f}, {0.4f, 1, OutCubic}})
+        .Show(halo->Object(), 0, 0.01f)
+        .Show(floorLight->Object(), 0, 0.01f)
         .Show(rays->Object(), 0.01f)
-        .Scale(rays->Object(), {{0, 0.2f}, {0.6f, 1, OutCubic}})
-        .Show(flash->Object(), 0.01f, 0.5f)
-        .Fade(*flash, {{0, 0.85f}, {0.5f, 0, OutQuad}})
+        .Scale(rays->Object(), {{0, 0.45f}, {0.6f, 1, OutCubic}})
+        .Show(flash->Object(), 0.01f, 0.6f)
+        .Fade(*flash, {{0.1f, 1}, {0.6f, 0, OutQuad}})
         .Show(shockwave->Object(), 0.01f, 0.8f)
         .Scale(shockwave->Object(), {{0, 0.2f}, {0.8f, 1, OutCubic}})
         .Fade(*shockwave, {{0, 1}, {0.8f, 0, InQuad}});
@@ -101,21 +102,22 @@ void ChestShow::ScriptBurst() {
 }
 
 void ChestShow::ScriptTrain() {
-    constexpr float kLeaps = kTimeSoundOpen + 0.1f, kChestLeaves = kTimeTrainLands - 0.55f;
-    constexpr float kRiseForCard = 390;
+    constexpr float kLeaps = kTimeSoundOpen + 0.1f, kChestLeaves = kTimeTrainLands - 0.85f;
+    constexpr float kRiseForCard = 366;
 
-    // So that it lands with its nose toward the player, and turns that way first.
-    playableDirector->Cue(kLeaps, [this] { spinner->SetLocalRotation(Euler({0, 88, 0})); });
+    // So that it lands side on, and its nose comes round toward the player first.
+    playableDirector->Cue(kLeaps, [this] { spinner->SetLocalRotation(Euler({0, 90, 0})); });
     playableDirector->Add(
         kLeaps,
         Clip(kTimeTrainLands - kLeaps)
             .Show(*animTrain, 0.01f)
-            .Move(*animTrain, {{0, kUp * 1.4f}, {0.5f, kUp * 4.2f, OutCubic}, {0.75f, kUp * 4.2f}, {1, {}, InCubic}})
-            .Scale(*animTrain, {{0, 0.2f}, {0.5f, 0.62f, OutCubic}, {0.75f, 0.68f}, {1, 1, InQuad}})
+            .Move(*animTrain,
+                  {{0, kUp * 1.4f}, {0.4f, kUp * 4.4f, OutCubic}, {0.75f, kUp * 3.6f, InOutSine}, {1, {}, InCubic}})
+            .Scale(*animTrain, {{0, 0.2f}, {0.4f, 0.6f, OutCubic}, {0.75f, 0.85f, InOutSine}, {1, 1, InQuad}})
             .Turn(*animTrain, {{0, -720}, {0.85f, 0, OutCubic}}, kUp));
-    playableDirector->Add(kChestLeaves, Clip(0.5f)
-                                            .Show(*animBox, 0, 0.6f)
-                                            .Scale(*animBox, {{0, 1}, {0.6f, 0.05f, InBack}})
+    playableDirector->Add(kChestLeaves, Clip(0.7f)
+                                            .Show(*animBox, 0, 0.5f)
+                                            .Scale(*animBox, {{0, 1}, {0.5f, 0.05f, InQuad}})
                                             .Show(*turntable, 0.35f)
                                             .Scale(*turntable, {{0.35f, 0.2f}, {1, 1, OutBack}}));
 

@@ -1,3 +1,4 @@
+#include "engine/render/Material.h"
 #include "theme/ModelView.h"
 #include "theme/Particles.h"
 #include "theme/Theme.h"
@@ -8,9 +9,8 @@ using namespace Theme;
 
 namespace {
 
-constexpr Color kNight = Color::Hex(0x121A38);
 // From the middle of the models' picture.
-const Vector2 kFloor{0, -300}, kChestMouth{0, -60};
+const Vector2 kFloor{0, -250}, kChestMouth{0, -10};
 
 View Effect(ParticleSettings settings) {
     settings.usesRealTime = true;
@@ -29,12 +29,12 @@ View Dust(int quality) {
                        .colors = {Color::Hex(0xDCE4F5, 0.8f), Color::Hex(0xAEB9D6, 0.8f)},
                        .duration = 0.1f,
                        .burst = 7 + quality,
-                       .shapeScale = {420, 50, 0},
+                       .shapeScale = {420, 110, 0},
                        .direction = {side, 0.08f, 0},
                        .spread = 12,
                        .lifetime = {0.4f, 0.7f},
-                       .speed = {900, 2000},
-                       .size = {80, 150},
+                       .speed = {1100, 2400},
+                       .size = {110, 200},
                        .angle = {0, 360},
                        .spin = {-90, 90},
                        .drag = 4.5f,
@@ -53,7 +53,7 @@ View Sparks(int quality, int count, float speed) {
                    .spread = 110,
                    .lifetime = {0.5f, 1},
                    .speed = {speed / 3, speed},
-                   .size = {44, 110},
+                   .size = {60, 140},
                    .spin = {-120, 120},
                    .gravity = {0, -500, 0},
                    .drag = 2.6f,
@@ -119,6 +119,11 @@ View ByQuality(View (*effect)(int), Vector2 place, std::vector<Handle<ParticleSy
     return View("Effects").CenterOn(kMiddle, place).Add(Repeat(std::size(kQualityColors), each));
 }
 
+/// Its light is added to what lies beneath.
+void Brighten(SceneObject& light) {
+    light.Get<Image>()->material = Material::Find("Additive");
+}
+
 View Light(const char* sprite, Vector2 size, Vector2 place) {
     return Picture(sprite).Size(size.x, size.y).CenterOn(kMiddle, place).With<Image>([](Image& image) {
         image.SetPreserveAspect(false);
@@ -128,9 +133,9 @@ View Light(const char* sprite, Vector2 size, Vector2 place) {
 }  // namespace
 
 View ChestShow::BuildLayout() {
-    const auto leak = [](int quality) { return Sparks(quality, 8, 1300); };
+    const auto leak = [](int quality) { return Sparks(quality, 10, 2000); };
     const auto burst = [](int quality) { return Confetti(quality).Add(Sparks(quality, 24, 2800)); };
-    const ModelView::Framing framing{.height = 10.6f, .lookAtY = 3, .pitch = 17};
+    const ModelView::Framing framing{.height = 10.8f, .lookAtY = 2.6f, .pitch = 17};
 
     View title = Row(Value(kHuge.Sized(84).Outlined()).Bind(textQuality, "textQuality"))
                      .On("title_ribbon")
@@ -138,26 +143,26 @@ View ChestShow::BuildLayout() {
                      .Height(156)
                      .MinWidth(720)
                      .Pad({132, 30, 132, 0})
-                     .CenterOn(kMiddle, {0, 420});
+                     .CenterOn(kMiddle, {0, 450});
     View picture = View("Scene")
                        .CenterOn(kMiddle)
                        .Bind(scene)
                        .Add(Light("fx_glow", {1900, 1900}, kChestMouth).Bind(halo, "halo"))
-                       .Add(Light("fx_rays", {1700, 1700}, kChestMouth).Spinning(20).Bind(rays, "rays"))
+                       .Add(Light("fx_sunburst", {1900, 1900}, kChestMouth).Spinning(20).Bind(rays, "rays"))
                        .Add(Light("fx_glow", {1400, 420}, kFloor).Bind(floorLight, "floorLight"))
-                       .Add(Light("fx_ring", {1700, 1700}, kChestMouth).Bind(shockwave, "shockwave"))
+                       .Add(Light("fx_ring", {2000, 2000}, kChestMouth).Then(Brighten).Bind(shockwave, "shockwave"))
                        .Add(ByQuality(Fog, {}, particlesFog))
                        .Add(ByQuality(leak, kChestMouth, particlesShake))
-                       .Add(Widget<ModelView>(framing).Size(1080, 1080).CenterOn(kMiddle).Bind(modelView))
                        .Add(ByQuality(Dust, kFloor, particlesBoxDown))
+                       .Add(Widget<ModelView>(framing).Size(1080, 1080).CenterOn(kMiddle).Bind(modelView))
+
                        .Add(ByQuality(Stars, kFloor, particlesLand))
                        .Add(title.Bind(banner, "banner"))
                        .Add(ByQuality(burst, kChestMouth, particlesOpen));
     return View("ChestShow")
-        .With<Image>()
-        .Tint(kNight)
+
         .Add(std::move(picture))
-        .Add(View("Flash").With<Image>().Cover().Bind(flash));
+        .Add(Light("fx_glow", {2400, 2400}, kChestMouth).Then(Brighten).Bind(flash, "flash"));
 }
 
 }  // namespace Railway

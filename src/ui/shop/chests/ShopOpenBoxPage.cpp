@@ -50,6 +50,8 @@ void ShopOpenBoxPage::RevealPack() {
 }
 
 void ShopOpenBoxPage::OnCreate() {
+    OnOpenComplete.Add(*this, [this] { SetOpaque(true); });
+    OnCloseStart.Add(*this, [this] { SetOpaque(false); });
     closeBtn->onClick.Add(*this, &ShopOpenBoxPage::OnClose);
     btnOkAgain->onClick.Add(*this, &ShopOpenBoxPage::OnClose);
     btnKey->onClick.Add(*this, &ShopOpenBoxPage::OnKeyClicked);
@@ -60,7 +62,13 @@ void ShopOpenBoxPage::OnCreate() {
     reward->btnTicket->onClick.Add(*this, &ShopOpenBoxPage::OnTicketClicked);
 }
 
+void ShopOpenBoxPage::SetOpaque(bool isOpaque) {
+    cover->SetActive(isOpaque);
+    ground->SetActive(!isOpaque);
+}
+
 void ShopOpenBoxPage::OnOpen() {
+    SetOpaque(false);
     UIBasePage::OnOpen();
     show->Stop();
 }

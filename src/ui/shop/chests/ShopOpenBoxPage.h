@@ -46,6 +46,8 @@ private:
 
     void OnCreate() override;
     void OnUpdate() override;
+    /// While nothing shows through the page, nothing beneath it needs drawing.
+    void SetOpaque(bool isOpaque);
     void UpdateByMode();
     void DelayShowUI(float delay);
     void ShowUI();
@@ -61,7 +63,7 @@ private:
 
     Handle<ChestShow> show;
     Handle<TrainRevealCard> card;
-    Handle<SceneObject> uiPane, paneAgain;
+    Handle<SceneObject> ground, cover, uiPane, paneAgain;
     Handle<Animator> animUIIn;
     Handle<Button> closeBtn, btnOkAgain, btnKey, btnFree, btnDiamond;
     Handle<RewardButtons> reward;

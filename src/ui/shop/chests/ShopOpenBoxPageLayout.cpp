@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenCover.h"
 #include "theme/Theme.h"
 #include "ui/common/RewardButtons.h"
 #include "ui/shop/chests/ChestShow.h"
@@ -9,6 +10,8 @@ namespace Railway {
 using namespace Theme;
 
 namespace {
+
+constexpr Color kNight = Color::Hex(0x141E44);
 
 /// The card springs up, and the buttons follow it.
 void AnimateEntrance(SceneObject& pane) {
@@ -30,12 +33,17 @@ View ShopOpenBoxPage::BuildLayout() {
     View pane = Column(Widget<TrainRevealCard>().Bind(card), buttons.Named("Buttons"))
                     .Gap(42)
                     .Width(960)
-                    .CenterOn(kMiddle, {0, -540})
+                    .CenterOn(kMiddle, {0, -552})
                     .Then(AnimateEntrance)
                     .Bind(animUIIn)
                     .Hidden()
                     .Bind(uiPane, "uiPane");
-    return Curtain(View("Reveal").Add(Widget<ChestShow>().Cover().Bind(show)).Add(std::move(pane)));
+    return Curtain(
+        View("Reveal")
+            .Add(View("Ground").With<Image>().Tint(kNight).Cover().Bind(ground))
+            .Add(View("Cover").Hidden().With<ScreenCover>([](ScreenCover& plain) { plain.color = kNight; }).Bind(cover))
+            .Add(Widget<ChestShow>().Cover().Bind(show))
+            .Add(std::move(pane)));
 }
 
 View ShopOpenBoxPage::BuildAgainPane() {

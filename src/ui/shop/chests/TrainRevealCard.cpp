@@ -22,8 +22,7 @@ View Sticker(Color color, const char* term) {
 }  // namespace
 
 View TrainRevealCard::BuildLayout() {
-    View portrait = Widget<TrainPicture>().Bind(picture).Size(336, 252).Add(
-        Widget<TrainStars>(42.0f).Bind(stars).Pin(kBottom, {0, 9}));
+    View portrait = Widget<TrainPicture>().Bind(picture).Size(336, 252);
     View category =
         Row(Icon({}, 54).Bind(imageType, "imageType"), Value(kSmall.Colored(kInk)).Bind(textType, "textType"));
     View facts =
@@ -32,7 +31,7 @@ View TrainRevealCard::BuildLayout() {
     View progress =
         Row(Text("Reveal_NextStar", kSmall.Colored(kInk)),
             ProgressBar(BarFill(kGo).Bind(copiesFill), Value(kSmall.Outlined()).Bind(textCopies, "textCopies"), 48),
-            Icon("star32", 60));
+            Widget<TrainStars>(48.0f).Bind(stars));
     View footer =
         Stack(Text("Reveal_NewHint", kSmall.Colored(kGoInk)).Bind(newHint, "newHint"), progress.Gap(18).Bind(copies));
 
