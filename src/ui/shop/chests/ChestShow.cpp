@@ -42,9 +42,8 @@ void ChestShow::BuildModels() {
 void ChestShow::SetTrain(int trainId) {
     const TrainQualityData& quality = QualityOf(trainId);
     qualityIndex = static_cast<int>(quality.qualityType);
-    textQuality->SetColor(Lerp(Theme::kQualityColors[qualityIndex], kWhite, 0.75f));
+    textQuality->SetColor(Theme::kQualityColors[qualityIndex]);
     textQuality->SetText(Loc::GetText(quality.IdtName));
-    banner->SetColor(Lerp(Theme::kQualityColors[qualityIndex], Theme::kInk, 0.45f));
     ReleaseTrain();
     trainModel = modelView->Place(TrainsManager::Instance().GetSmallModel(trainId), *animTrain);
 }

@@ -2,6 +2,7 @@
 #include "theme/ModelView.h"
 #include "theme/Particles.h"
 #include "theme/Theme.h"
+#include "ui/shop/CounterViews.h"
 #include "ui/shop/chests/ChestShow.h"
 
 namespace Railway {
@@ -11,11 +12,6 @@ namespace {
 
 // From the middle of the models' picture.
 const Vector2 kFloor{0, -250}, kChestMouth{0, -10};
-
-View Effect(ParticleSettings settings) {
-    settings.usesRealTime = true;
-    return Particles(std::move(settings)).CenterOn(kMiddle);
-}
 
 Color Pale(int quality) {
     return Lerp(kQualityColors[quality], kWhite, 0.55f);
@@ -137,8 +133,8 @@ View ChestShow::BuildLayout() {
     const auto burst = [](int quality) { return Confetti(quality).Add(Sparks(quality, 24, 2800)); };
     const ModelView::Framing framing{.height = 10.8f, .lookAtY = 2.6f, .pitch = 17};
 
-    View title = Row(Value(kHuge.Sized(84).Outlined()).Bind(textQuality, "textQuality"))
-                     .On("title_ribbon")
+    View title = Row(Value(kHuge.Sized(90).Outlined()).Bind(textQuality, "textQuality"))
+                     .On("title_ribbon", kPanel)
                      .With<Image>([](Image& image) { image.SetBorderScale(1.6f); })
                      .Height(156)
                      .MinWidth(720)
