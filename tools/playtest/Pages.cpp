@@ -4,6 +4,7 @@
 #include "data/tables/TableManager.h"
 #include "framework/pages/UIManager.h"
 #include "tools/playtest/Player.h"
+#include "trains/pages/roster/DestinationTrainController.h"
 #include "ui/common/DiamondCostPage.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/chests/Chests.h"
@@ -19,6 +20,18 @@ void OpenDistrict(DistrictType type) {
     DistrictsManager::District(TableManager::TbDistricts().GetDataByType(type)->Id).OpenRefitPage();
 }
 
+void OpenFirstTrain() {
+    UIManager::Open(UIConfig::Instance().TrainMainPage);
+    DestinationTrainController& roster = DestinationTrainController::Instance();
+    roster.CellViewSelected(roster.Data().at(0));
+}
+
+void OpenFromFirstTrain(const TemplateRef& page) {
+    OpenFirstTrain();
+    UIManager::Open(page);
+    UIManager::Close(UIConfig::Instance().TrainInfoPage);
+}
+
 /// The pages that their usual opener fills. Any other is just opened.
 const std::map<std::string, void (*)(), std::less<>> kOpeners = {
     {"CommonPop", [] { UIManager::CheckDiamondEnough(std::numeric_limits<int>::max()); }},
@@ -27,6 +40,9 @@ const std::map<std::string, void (*)(), std::less<>> kOpeners = {
     {"FacilityRefitPage", [] { OpenDistrict(DistrictType::TicketCenter); }},
     {"ShopOpenBoxPage", [] { ShopOpenBoxPage::Show().OpenBox(Chests::Count() - 1); }},
     {"ShopPage", [] { ShopPage::OpenAt(ShopPageId::Chest, "main"); }},
+    {"TrainAppointPage", [] { OpenFromFirstTrain(UIConfig::Instance().TrainAppointPage); }},
+    {"TrainElitePage", [] { OpenFromFirstTrain(UIConfig::Instance().TrainElitePage); }},
+    {"TrainInfoPage", OpenFirstTrain},
 };
 
 Json Open(Player& player, Arguments& arguments) {

@@ -135,7 +135,7 @@ bool RecordData::GainTrain(int trainID) {
 
 bool RecordData::LevelUpQualify() const {
     for (const auto& [id, train] : trainRecordData)
-        if (train.stars < kMaxTrainStars && train.count >= kTrainStarsLevel.at(train.stars + 1)) return true;
+        if (train.CanGainStar()) return true;
     return false;
 }
 

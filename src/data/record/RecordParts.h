@@ -36,6 +36,9 @@ inline constexpr int kMaxTrainStars = kTrainStarsLevel.size() - 1;
 
 struct TrainRecordData {
     void CopyData(const TrainRecordData& other) { *this = other; }
+    /// Below the top only.
+    int CopiesForNextStar() const { return kTrainStarsLevel.at(stars + 1); }
+    bool CanGainStar() const { return stars < kMaxTrainStars && count >= CopiesForNextStar(); }
 
     int trainId = 0;
     int stars = 0;

@@ -1,6 +1,12 @@
 #include "trains/pages/Templates.h"
 
 #include "theme/View.h"
+#include "trains/pages/appoint/Pickers.h"
+#include "trains/pages/appoint/TrainAppointPage.h"
+#include "trains/pages/appoint/TrainElitePage.h"
+#include "trains/pages/roster/DestinationTrainController.h"
+#include "trains/pages/roster/TrainInfoPage.h"
+#include "trains/pages/roster/TrainMainPage.h"
 #include "trains/pages/lines/TrainLineContent.h"
 #include "trains/pages/lines/TrainLinePage.h"
 #include "trains/pages/roads/TrainAvailableHorzontalController.h"
@@ -32,8 +38,15 @@ void RegisterTrainPageTemplates() {
     RegisterWidget<TrainLineNode>();
 
     // The roster.
+    RegisterWidget<TrainMainPage>();
+    RegisterWidget<DestinationTrainNodeCellView>();
+    RegisterWidget<TrainInfoPage>();
 
     // Appointments.
+    RegisterWidget<TrainAppointPage>();
+    RegisterWidget<ClockTimeItem>();
+    RegisterWidget<DestinationItem>();
+    RegisterWidget<TrainElitePage>();
 }
 
 }  // namespace Railway

@@ -50,7 +50,7 @@ View TrainCard::BuildLayout() {
 void TrainCard::Show(const TrainRecordData& train, bool earnsBonus) {
     picture->Show(train.trainId);
     stars->Show(train.stars);
-    ShowSprite(*eliteIcon, TableManager::TbTrainElite().GetById(train.eliteRoadId).PreviewIcon);
+    ShowSprite(*eliteIcon, CategoryOf(train).PreviewIcon);
     eliteIcon->SetGrey(earnsBonus ? 0 : 1);
     runningState->SetActive(train.isOnTimeTable);
     nameText->SetText(UIManager::GetColorStrByQuality(Loc::GetText(TrainRow(train.trainId).IdtName),
