@@ -17,7 +17,9 @@ const TrainQualityData& QualityOf(int trainId) {
     return TableManager::TbTrainQualities().GetById(TrainRow(trainId).QualityId);
 }
 
-const TrainEliteData& CategoryOf(const TrainRecordData& train) { return TableManager::TbTrainElite().GetById(train.eliteRoadId); }
+const TrainEliteData& CategoryOf(const TrainRecordData& train) {
+    return TableManager::TbTrainElite().GetById(train.eliteRoadId);
+}
 
 bool EarnsBonus(const TrainRecordData& train) {
     return train.isOnTimeTable && TrainsManager::QualifyElite(train.curRoadId, train.eliteRoadId);

@@ -22,7 +22,9 @@ std::string PercentText(float ratio);
 /// A train that boards during an hour leaves at its end: hour 0 is "01:00" and hour 23 is "24:00".
 std::string DepartureText(int hour);
 
-inline std::string BonusText(bool earnsBonus) { return earnsBonus ? "X2" : "X1"; }
+inline std::string BonusText(bool earnsBonus) {
+    return earnsBonus ? "X2" : "X1";
+}
 /// In place of a figure that a train has only while it is on the timetable.
 inline constexpr auto kNotSet = "–";
 inline constexpr Color kBetterFigure{0, 1, 0}, kWorseFigure{1, 0, 0};

@@ -41,7 +41,9 @@ void SnappingItem::OnCreate() {
     button->onClick.Add(*this, [this] { Object().GetInParents<SnappingList>()->TurnTo(DataIndex()); });
 }
 
-void ClockTimeController::LoadData() { Reload(kHoursInDay); }
+void ClockTimeController::LoadData() {
+    Reload(kHoursInDay);
+}
 
 void ClockTimeController::OnChosen() {
     RefreshActiveCells();
@@ -50,7 +52,8 @@ void ClockTimeController::OnChosen() {
 
 const char* ClockTimeItem::ObstacleAt(int hour, int roadId) {
     if (std::ranges::count(TrainsManager::Instance().GetScheduledTrainByRoadId(roadId), hour) > 0) return "trainIcon1";
-    if (TrainsManager::GetScheduledTrainCountByClock(hour) >= RecordManager::Data().CurrentStations()) return "NowayIcon";
+    if (TrainsManager::GetScheduledTrainCountByClock(hour) >= RecordManager::Data().CurrentStations())
+        return "NowayIcon";
     return nullptr;
 }
 
@@ -64,9 +67,13 @@ void ClockTimeItem::RefreshCellView() {
     if (DataIndex() == hours.NowIndex()) Messenger::Broadcast("OnAppointBtnRefresh", !obstacle);
 }
 
-void DestinationController::LoadData() { Reload(RecordManager::Data().CurrentRoads); }
+void DestinationController::LoadData() {
+    Reload(RecordManager::Data().CurrentRoads);
+}
 
-void DestinationController::OnChosen() { Messenger::Broadcast("OnAppointRefresh"); }
+void DestinationController::OnChosen() {
+    Messenger::Broadcast("OnAppointRefresh");
+}
 
 void DestinationItem::RefreshCellView() {
     const TrainRoadData& road = RoadAt(DataIndex());

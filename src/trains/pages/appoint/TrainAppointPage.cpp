@@ -59,7 +59,8 @@ void TrainAppointPage::RefreshRoadAfterText() {
     const TrainRecordData& train = OwnedTrain(trainId);
     const TrainRoadData& road = RoadAt(roads->NowIndex());
     const bool wouldQualify = TrainsManager::QualifyElite(road.Id, train.eliteRoadId);
-    comparison->ShowTicketPrice(road.TicketPrice, train.isOnTimeTable ? road.TicketPrice - TrainInfoPage::Shown().TicketPrice : 1);
+    comparison->ShowTicketPrice(road.TicketPrice,
+                                train.isOnTimeTable ? road.TicketPrice - TrainInfoPage::Shown().TicketPrice : 1);
     comparison->ShowBonus(road.PreviewIcon, wouldQualify, wouldQualify - EarnsBonus(train));
 
     hours->roadId = road.Id;

@@ -15,7 +15,9 @@ View Line(View icon, const char* term, View now, View after) {
                 Row(now.Width(kColumnWidth), Glyph("glyph_arrow_right", 36, kDisabled), after.Width(kColumnWidth)));
 }
 
-View Figure(Handle<Label>& field, const char* name) { return Value(kNumber.Outlined()).Bind(field, name); }
+View Figure(Handle<Label>& field, const char* name) {
+    return Value(kNumber.Outlined()).Bind(field, name);
+}
 
 void ShowFigure(Label& label, const std::string& text, int trend = 0) {
     label.SetText(text);
@@ -25,9 +27,12 @@ void ShowFigure(Label& label, const std::string& text, int trend = 0) {
 }  // namespace
 
 View TrainComparison::BuildLayout() {
-    return Inset(Line(Icon("star32"), "TrainInfo_Addition", Figure(trainAddText1, "trainAddText1"), Figure(trainAddText2, "trainAddText2")),
-                 Line(Icon("icon_seat"), "TrainInfo_Occupancy", Figure(seatPercentText1, "seatPercentText1"), Figure(seatPercentText2, "seatPercentText2")),
-                 Line(Icon("icon_fare"), "TrainInfo_Fare", Figure(ticketPriceText1, "ticketPriceText1"), Figure(ticketPriceText2, "ticketPriceText2")),
+    return Inset(Line(Icon("star32"), "TrainInfo_Addition", Figure(trainAddText1, "trainAddText1"),
+                      Figure(trainAddText2, "trainAddText2")),
+                 Line(Icon("icon_seat"), "TrainInfo_Occupancy", Figure(seatPercentText1, "seatPercentText1"),
+                      Figure(seatPercentText2, "seatPercentText2")),
+                 Line(Icon("icon_fare"), "TrainInfo_Fare", Figure(ticketPriceText1, "ticketPriceText1"),
+                      Figure(ticketPriceText2, "ticketPriceText2")),
                  Line(Icon("icon_crown"), "TrainInfo_Bonus",
                       Row(Icon({}).Bind(PerkIcon1, "PerkIcon1"), Figure(eliteAddText1, "eliteAddText1")),
                       Row(Icon({}).Bind(PerkIcon2, "PerkIcon2"), Figure(eliteAddText2, "eliteAddText2"))));
@@ -47,9 +52,13 @@ void TrainComparison::PropertyInit(const TrainRecordData& train, const std::stri
     PerkIcon1->SetGrey(EarnsBonus(train) ? 0 : 1);
 }
 
-void TrainComparison::ShowSeatPercent(const std::string& text, int trend) { ShowFigure(*seatPercentText2, text, trend); }
+void TrainComparison::ShowSeatPercent(const std::string& text, int trend) {
+    ShowFigure(*seatPercentText2, text, trend);
+}
 
-void TrainComparison::ShowTicketPrice(int price, int trend) { ShowFigure(*ticketPriceText2, std::to_string(price), trend); }
+void TrainComparison::ShowTicketPrice(int price, int trend) {
+    ShowFigure(*ticketPriceText2, std::to_string(price), trend);
+}
 
 void TrainComparison::ShowBonus(std::string_view categorySprite, bool earnsBonus, int trend) {
     ShowFigure(*eliteAddText2, BonusText(earnsBonus), trend);

@@ -11,7 +11,9 @@
 namespace Railway {
 namespace {
 
-const TrainEliteData& Option(int position) { return TableManager::TbTrainElite()[position]; }
+const TrainEliteData& Option(int position) {
+    return TableManager::TbTrainElite()[position];
+}
 
 }  // namespace
 

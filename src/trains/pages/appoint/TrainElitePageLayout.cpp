@@ -16,8 +16,10 @@ View TrainElitePage::BuildLayout() {
             .Bind(node.button);
     };
     return Dialog(Title("TrainInfo_Category"),
-                  Column(Paragraph("Elite_Desc"), Grid(2, Repeat(kOptionCount, option)), Widget<TrainComparison>().Bind(comparison),
-                         Row(BigButton(Purple, Text("TrainInfo_Change", CaptionStyle(Purple)), Amount("gemIcon", Value(CaptionStyle(Purple)).Bind(priceText, "priceText")))
+                  Column(Paragraph("Elite_Desc"), Grid(2, Repeat(kOptionCount, option)),
+                         Widget<TrainComparison>().Bind(comparison),
+                         Row(BigButton(Purple, Text("TrainInfo_Change", CaptionStyle(Purple)),
+                                       Amount("gemIcon", Value(CaptionStyle(Purple)).Bind(priceText, "priceText")))
                                  .Bind(changeBtn, "changeBtn"))),
                   CloseButton().Bind(closeBtn, "closeBtn"), OutsideButton().Bind(bgCloseBtn, "bgCloseBtn"));
 }

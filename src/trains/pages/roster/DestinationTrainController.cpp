@@ -17,7 +17,9 @@ auto SortKey(int trainId) {
 
 }  // namespace
 
-void DestinationTrainNodeContent::OnCreate() { btn->onClick.Add(*this, &DestinationTrainNodeContent::OnInfo); }
+void DestinationTrainNodeContent::OnCreate() {
+    btn->onClick.Add(*this, &DestinationTrainNodeContent::OnInfo);
+}
 
 void DestinationTrainNodeContent::SetData(int id) {
     trainId = id;

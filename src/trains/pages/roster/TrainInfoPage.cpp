@@ -9,7 +9,9 @@
 
 namespace Railway {
 
-TrainInfoPage::Figures& TrainInfoPage::Shown() { return PerRun<Figures>(); }
+TrainInfoPage::Figures& TrainInfoPage::Shown() {
+    return PerRun<Figures>();
+}
 
 void TrainInfoPage::OnCreate() {
     bgCloseBtn->onClick.Add(*this, &TrainInfoPage::OnClose);
@@ -31,7 +33,8 @@ void TrainInfoPage::OnOpen() {
     if (train.isOnTimeTable)
         ShowRun(train);
     else
-        for (const auto& figure : {seatPercentText, ticketPriceText, eliteAddText, profitText}) figure->SetText(kNotSet);
+        for (const auto& figure : {seatPercentText, ticketPriceText, eliteAddText, profitText})
+            figure->SetText(kNotSet);
     RefreshIncome(train);
 }
 
@@ -76,7 +79,8 @@ void TrainInfoPage::RefreshIncome(const TrainRecordData& train) {
     f.TrainAdd = TrainsManager::GetTrainAdditionById(trainId);
     trainAddText->SetText(PercentText(f.TrainAdd));
     if (!train.isOnTimeTable) return;
-    const float profit = f.TrainAdd * f.SeatPercent * f.TicketPrice * f.EliteValue * kSeatsPerTrain * TrainsManager::IncomeMultiplier();
+    const float profit =
+        f.TrainAdd * f.SeatPercent * f.TicketPrice * f.EliteValue * kSeatsPerTrain * TrainsManager::IncomeMultiplier();
     profitText->SetText(UIManager::GetGoldStr(ToInt<std::int64_t>(profit)));
 }
 
@@ -100,14 +104,19 @@ void TrainInfoPage::OnUp() {
 
     RefreshStars(train);
     RefreshIncome(train);
-    for (SceneObject* changed : {&stars->Object(), &trainAddText->Object(), &detailIcon->Object()}) Tween::Punch(*changed).InRealTime();
+    for (SceneObject* changed : {&stars->Object(), &trainAddText->Object(), &detailIcon->Object()})
+        Tween::Punch(*changed).InRealTime();
     AnalyticsUtil::VynResourceUse("consume_fragment_up", {.bitTrain = need});
     RecordManager::Save();
 }
 
-void TrainInfoPage::OnElite() { GoOnTo(UIConfig::Instance().TrainElitePage); }
+void TrainInfoPage::OnElite() {
+    GoOnTo(UIConfig::Instance().TrainElitePage);
+}
 
-void TrainInfoPage::OnAppoint() { GoOnTo(UIConfig::Instance().TrainAppointPage); }
+void TrainInfoPage::OnAppoint() {
+    GoOnTo(UIConfig::Instance().TrainAppointPage);
+}
 
 void TrainInfoPage::GoOnTo(const TemplateRef& page) {
     PlayClickSound();

@@ -15,7 +15,8 @@ void TrainMainPage::OnCreate() {
 void TrainMainPage::OnOpen() {
     UIBasePage::OnOpen();
     destinationTrainController->LoadData();
-    UIManager::SetModelTextLabel(*countText, destinationTrainController->Data().size(), TableManager::TbTrains().DataList().size());
+    UIManager::SetModelTextLabel(*countText, destinationTrainController->Data().size(),
+                                 TableManager::TbTrains().DataList().size());
 }
 
 void TrainMainPage::OnClose() {
