@@ -3,8 +3,10 @@
 #include <charconv>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/ShownGraphics.h"
 #include "tools/playtest/Gestures.h"
 
@@ -74,6 +76,15 @@ std::vector<AnchoredRect*> VisibleControls() {
 Rect RectInView(const AnchoredRect& control) {
     const Rect onScreen = control.ScreenRect().Intersection({{0, 0}, ScreenSize()});
     return onScreen.Intersection(SurroundingsOf(control.Object()).clip.value_or(onScreen));
+}
+
+bool IsWithinReach(const AnchoredRect& control) {
+    const auto* button = control.Object().Get<Button>();
+    const Rect target = RectInView(control);
+    if (!button || !button->IsUsable() || target.IsEmpty()) return false;
+    SceneObject* hit = PointerEvents::Raycast(target.Center());
+    while (hit && !hit->Get<Button>()) hit = hit->Parent();
+    return hit == &control.Object();
 }
 
 std::string PathOf(const AnchoredRect& control, std::span<AnchoredRect* const> visible) {

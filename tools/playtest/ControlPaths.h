@@ -11,6 +11,8 @@ namespace Playtest {
 std::vector<AnchoredRect*> VisibleControls();
 /// The part of a control that no mask or edge of the screen cuts off.
 Rect RectInView(const AnchoredRect& control);
+/// Whether it is a usable button that a tap on its middle would reach just now.
+bool IsWithinReach(const AnchoredRect& control);
 
 /// A path that matches just this one of the `visible` controls.
 std::string PathOf(const AnchoredRect& control, std::span<AnchoredRect* const> visible);

@@ -1,8 +1,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
-#include "framework/pages/UIManager.h"
 #include "tools/playtest/ControlPaths.h"
+#include "tools/playtest/WayBack.h"
 
 namespace Playtest {
 namespace {
@@ -55,10 +55,7 @@ Json Ui(Player&, Arguments& arguments) {
     for (const AnchoredRect* control : visible)
         if (KindOf(control->Object()) && (listsAll || !RectInView(*control).IsEmpty()))
             controls.push_back(Describe(*control, PathOf(*control, visible)));
-    Json pages = Json::array();
-    for (const auto& [name, page] : Orvane::UIManager::Pages())
-        if (page && page->IsOpened()) pages.push_back(name);
-    return {{"pages", std::move(pages)}, {"controls", std::move(controls)}};
+    return {{"pages", OpenPages()}, {"controls", std::move(controls)}};
 }
 
 /// Names may hold spaces, with or without quotes round the path.

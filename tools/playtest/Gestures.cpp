@@ -16,7 +16,7 @@ void Swipe(Player& player, const std::vector<Stroke>& strokes, double seconds) {
             event(finger, Lerp(strokes[finger].from, strokes[finger].to, progress));
         player.Step();
     };
-    const int frames = std::max(RoundToInt(seconds / kFrameSeconds), 1);
+    const int frames = std::max(RoundToInt(seconds / player.frameSeconds), 1);
     report(Input::Press, 0);
     for (int frame = 1; frame <= frames; ++frame) report(Input::Move, static_cast<float>(frame) / frames);
     report(Input::Release, 1);

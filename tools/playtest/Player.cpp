@@ -79,7 +79,8 @@ Json Player::Do(std::string_view line) {
 }
 
 void Player::Step(const Action& draw) {
-    if (!application->IsQuitRequested()) application->Frame(kFrameSeconds, draw);
+    if (!application->IsQuitRequested()) application->Frame(frameSeconds, draw);
+    secondsPlayed += frameSeconds;
     if (application->IsQuitRequested()) throw CommandError(application->Failure().value_or("the game has quit"));
 }
 
@@ -88,7 +89,7 @@ void Player::Wait(double seconds) {
 }
 
 bool Player::WaitUntil(double seconds, const std::function<bool()>& isDone) {
-    for (int frames = RoundToInt(seconds / kFrameSeconds); !isDone(); --frames) {
+    for (int frames = RoundToInt(seconds / frameSeconds); !isDone(); --frames) {
         if (frames <= 0) return false;
         Step();
     }

@@ -41,6 +41,8 @@ public:
     void Wait(double seconds);
     /// Runs frames until `isDone`, for at most so many seconds, and tells whether it came to that.
     bool WaitUntil(double seconds, const std::function<bool()>& isDone);
+    /// The seconds that all frames so far have taken; time away is not among them.
+    double SecondsPlayed() const { return secondsPlayed; }
     /// Quits, and starts again on the same data folder after so many seconds on the device's clock.
     void Restart(double secondsAway = 0);
 
@@ -55,6 +57,8 @@ public:
     /// What `expect` looks at: the last answer that had any members, and the values that were remembered by name.
     Json lastAnswer = Json::object();
     std::map<std::string, Json> remembered;
+    /// Longer frames make hours of play affordable.
+    double frameSeconds = kFrameSeconds;
 
 private:
     void Boot();
@@ -64,6 +68,7 @@ private:
     std::map<std::string, std::vector<Json>> notes;
     std::string lastError;
     int errorCount = 0;
+    double secondsPlayed = 0;
     // The context outlives all that was drawn with it.
     std::optional<Window> window;
     std::optional<Application> application;

@@ -20,6 +20,13 @@ Json Wait(Player& player, Arguments& arguments) {
     return {};
 }
 
+Json FrameRate(Player& player, Arguments& arguments) {
+    const double framesPerSecond = arguments.Number();
+    if (framesPerSecond < 3) throw CommandError("below 3 frames a second the game's time falls behind");
+    player.frameSeconds = 1 / framesPerSecond;
+    return {};
+}
+
 Json Away(Player& player, Arguments& arguments) {
     const TimeSpan away = FromSeconds(arguments.Number());
     Application::Current().SetPaused(true);
@@ -49,6 +56,7 @@ Subject Sessions() {
     return {{
         {"start", "", Start},
         {"wait", "SECONDS", Wait},
+        {"frame-rate", "FRAMES", FrameRate},
         {"away", "SECONDS", Away},
         {"restart", "[SECONDS]", Restart},
         {"language", "NAME", Language},

@@ -2,6 +2,7 @@
 
 namespace Playtest {
 
+Subject Bot();
 Subject Controls();
 Subject Expectations();
 Subject Gestures();
@@ -11,9 +12,11 @@ Subject Preparations();
 Subject Reports();
 Subject Sessions();
 Subject Station();
+Subject WayBack();
 
 std::span<const Subject> Subjects() {
     static const Subject subjects[] = {
+        Bot(),  // bot
         Controls(),      // ui, text, tap
         Expectations(),  // expect, remember, until
         Gestures(),      // tap-at, drag, wheel, pinch
@@ -23,6 +26,7 @@ std::span<const Subject> Subjects() {
         Reports(),       // log, events
         Sessions(),      // start, wait, away, restart, language
         Station(),       // record, world, camera, tap-district, max-station
+        WayBack(),  // back
     };
     return subjects;
 }

@@ -1,0 +1,59 @@
+// A player who buys nothing for money and watches no videos, for measuring the game's pace.
+
+#include "tools/playtest/ControlPaths.h"
+#include "tools/playtest/WayBack.h"
+#include "tools/playtest/bot/Diary.h"
+#include "tools/playtest/bot/Errands.h"
+
+namespace Playtest {
+namespace {
+
+constexpr double kSittingSeconds = 30 * 60;
+constexpr double kBreakSeconds = 4 * 3600;
+constexpr double kSecondsBetweenRounds = 1;
+
+void PlayRound(Player& player, Diary& diary) {
+    using namespace Errands;
+    const auto shop = [&](Player&) { GoShopping(player, [&](const Wish& wish) { diary.NotePurchase(wish.price); }); };
+    const std::function<void(Player&)> errands[] = {
+        ClaimTasks, shop, OpenChests, RaiseTrainStars, FillTimetable, ClaimSeasonRewards, CollectStars,
+    };
+    ReturnToMainScreen(player);
+    for (const auto& errand : errands) {
+        const double before = player.SecondsPlayed();
+        try {
+            errand(player);
+        } catch (const CommandError& error) {
+            diary.NoteStumble(error.what());
+        }
+        if (player.SecondsPlayed() > before) ReturnToMainScreen(player);
+    }
+    diary.Look();
+    player.Wait(kSecondsBetweenRounds);
+}
+
+Json Play(Player& player, Arguments& arguments) {
+    const double seconds = arguments.Seconds() * 60;
+    Diary diary(player);
+    for (double sittingEnd = kSittingSeconds;; sittingEnd += kSittingSeconds) {
+        while (diary.Seconds() < std::min(sittingEnd, seconds) && !diary.IsGameFinished()) PlayRound(player, diary);
+        diary.EndSitting();
+        if (sittingEnd >= seconds || diary.IsGameFinished()) return diary.Report();
+        player.Do(fmt::format("restart {}", kBreakSeconds));
+    }
+}
+
+}  // namespace
+
+void Errands::Press(Player& player, const std::string& path) {
+    constexpr double kSecondsToAim = 0.3;
+    player.Wait(kSecondsToAim);
+    AwaitInput(player);
+    TapControl(player, FindControl(path));
+}
+
+Subject Bot() {
+    return {{{"bot", "MINUTES", Play}}};
+}
+
+}  // namespace Playtest

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "tools/playtest/Player.h"
+
+namespace Playtest {
+
+/// What the bot has seen during one run. All times are of play, from the start of the run.
+class Diary {
+public:
+    explicit Diary(Player& player) : player(player), start(player.SecondsPlayed()) {}
+
+    double Seconds() const { return player.SecondsPlayed() - start; }
+    /// Notes what has been reached and earned since the last look.
+    void Look();
+    void NotePurchase(int price);
+    /// An errand that went wrong.
+    void NoteStumble(const std::string& why) { ++stumbles[why]; }
+    /// Sums up the time since the last sitting ended.
+    void EndSitting();
+
+    /// Whether every task is done, and every road and top level bought.
+    bool IsGameFinished() const;
+    Json Report() const;
+
+private:
+    void Reach(const std::string& milestone, bool isReached);
+    void CountIncome();
+
+    Player& player;
+    double start;
+    Json minutesUntil = Json::object();
+    Json sittings = Json::array();
+    std::map<std::string, int> stumbles;
+    std::map<std::string, double> income;  // By source, during this sitting.
+    int purchases = 0;
+    int highestPrice = 0;
+    double lastPurchase = 0;
+    double longestEarlyWait = 0, longestWait = 0;
+};
+
+}  // namespace Playtest
