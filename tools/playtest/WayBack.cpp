@@ -1,5 +1,6 @@
 #include "tools/playtest/WayBack.h"
 
+#include "engine/ui/Canvas.h"
 #include "framework/pages/UIManager.h"
 #include "tools/playtest/ControlPaths.h"
 

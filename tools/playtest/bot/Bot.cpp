@@ -18,6 +18,7 @@ void PlayRound(Player& player, Diary& diary) {
     const std::function<void(Player&)> errands[] = {
         ClaimTasks, shop, OpenChests, RaiseTrainStars, FillTimetable, ClaimSeasonRewards, CollectStars,
     };
+    diary.Look();
     ReturnToMainScreen(player);
     for (const auto& errand : errands) {
         const double before = player.SecondsPlayed();
@@ -28,7 +29,6 @@ void PlayRound(Player& player, Diary& diary) {
         }
         if (player.SecondsPlayed() > before) ReturnToMainScreen(player);
     }
-    diary.Look();
     player.Wait(kSecondsBetweenRounds);
 }
 

@@ -4,6 +4,7 @@
 #include "data/tables/TableManager.h"
 #include "services/tasks/TaskManager.h"
 #include "tools/playtest/Crowd.h"
+#include "trains/SubsidyManager.h"
 #include "trains/TrainsManager.h"
 #include "world/districts/DistrictsManager.h"
 
@@ -32,6 +33,32 @@ int LevelsLeft() {
     return left;
 }
 
+/// Adds up the cash that comes in.
+class Ledger : public Singleton<Ledger> {
+public:
+    Json Take() {
+        return {{"all", std::exchange(all, 0)},
+                {"fares", std::exchange(fares, 0)},
+                {"subsidy", std::exchange(subsidy, 0)}};
+    }
+
+private:
+    void OnLateUpdate() override {
+        const RecordData& record = RecordManager::Data();
+        all += std::max(record.Cash() - std::exchange(cash, record.Cash()), 0);
+        const int booked = std::exchange(bookedFares, TrainsManager::Instance().ClockTotalCash());
+        if (std::exchange(hour, record.GameHour) == record.GameHour) return;
+        fares += booked;
+        subsidy += SubsidyManager::TotalSubsidy();
+    }
+
+    std::int64_t all = 0, fares = 0, subsidy = 0;
+    // As of the last frame.
+    int cash = RecordManager::Data().Cash();
+    int hour = RecordManager::Data().GameHour;
+    int bookedFares = 0;
+};
+
 }  // namespace
 
 void Diary::Look() {
@@ -49,21 +76,12 @@ void Diary::Look() {
     Reach("everySeasonLevel", record.CurrentSeasonLevel >= std::ssize(TableManager::TbSeason().DataList()));
     Reach("everyTask", TaskManager::IsAllNormalTaskDone());
     Reach("everyTopLevel", LevelsLeft() == 0);
-    CountIncome();
+    Ledger::Instance();  // Each run of the game needs a new one.
+    player.Do("events");  // Or they pile up for hours.
 }
 
 void Diary::Reach(const std::string& milestone, bool isReached) {
     if (isReached && !minutesUntil.contains(milestone)) minutesUntil[milestone] = Minutes(Seconds());
-}
-
-void Diary::CountIncome() {
-    constexpr std::string_view kPrefix = "obtain_cash_";
-    const Json events = player.Do("events");
-    for (const Json& event : events.at("analytics")) {
-        const Json& params = event.at("params");
-        const std::string source = params.value("SOURCE", "");
-        if (source.starts_with(kPrefix)) income[source.substr(kPrefix.size())] += std::stod(params.value("CASH", "0"));
-    }
 }
 
 void Diary::NotePurchase(int price) {
@@ -88,7 +106,7 @@ void Diary::EndSitting() {
                         {"passengers", passengers.at("count")},
                         {"spawned", passengers.at("spawned")},
                         {"boarded", passengers.at("boarded")},
-                        {"income", std::exchange(income, {})}});
+                        {"income", Ledger::Instance().Take()}});
 }
 
 bool Diary::IsGameFinished() const {

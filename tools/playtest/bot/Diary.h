@@ -26,14 +26,12 @@ public:
 
 private:
     void Reach(const std::string& milestone, bool isReached);
-    void CountIncome();
 
     Player& player;
     double start;
     Json minutesUntil = Json::object();
     Json sittings = Json::array();
     std::map<std::string, int> stumbles;
-    std::map<std::string, double> income;  // By source, during this sitting.
     int purchases = 0;
     int highestPrice = 0;
     double lastPurchase = 0;

@@ -119,7 +119,7 @@ int BestSlot(int wantedPlatform) {
     const auto cost = [&](int slot) { return std::pair(slot % kPlatforms != wantedPlatform, Rivalry(slot / kPlatforms)); };
     int best = kNone;
     for (int slot = 0; slot < kHoursInDay * kPlatforms; ++slot)
-        if (TrainTimeController::Instance().StateOf(slot) == PlatformContentState::Free)
+        if (TrainTimeController::Instance().StateOf(slot) == PlatformContentState::Add)
             if (best == kNone || cost(slot) < cost(best)) best = slot;
     return best;
 }
