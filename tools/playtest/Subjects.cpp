@@ -16,7 +16,7 @@ Subject WayBack();
 
 std::span<const Subject> Subjects() {
     static const Subject subjects[] = {
-        Bot(),  // bot
+        Bot(),           // bot
         Controls(),      // ui, text, tap
         Expectations(),  // expect, remember, until
         Gestures(),      // tap-at, drag, wheel, pinch
@@ -26,7 +26,7 @@ std::span<const Subject> Subjects() {
         Reports(),       // log, events
         Sessions(),      // start, wait, away, restart, language
         Station(),       // record, world, camera, tap-district, max-station
-        WayBack(),  // back
+        WayBack(),       // back
     };
     return subjects;
 }

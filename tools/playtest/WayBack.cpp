@@ -11,8 +11,20 @@ using Orvane::UIManager;
 
 /// The buttons that close something, those that decline before those that agree.
 constexpr std::string_view kWaysOut[] = {
-    "closeRewardedVideo", "closeInterstitial", "closeNativeAd", "btnCloseAgeTip", "congratsOK", "btnOkAgain", "closeBtn",
-    "btnClose",           "clickCloseBtn",     "cancelBtn",     "btnCancel",      "btnOk",      "btnOK",
+    "closeRewardedVideo",
+    "closeInterstitial",
+    "closeNativeAd",
+    "btnCloseAgeTip",
+    "congratsOK",
+    "btnOkAgain",
+    "closeBtn",
+    "btnClose",
+    "clickCloseBtn",
+    "cancelBtn",
+    "btnCancel",
+    "btnNo",
+    "btnOk",
+    "btnOK",
 };
 
 bool TakesInput() {

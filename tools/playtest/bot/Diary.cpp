@@ -37,9 +37,8 @@ int LevelsLeft() {
 class Ledger : public Singleton<Ledger> {
 public:
     Json Take() {
-        return {{"all", std::exchange(all, 0)},
-                {"fares", std::exchange(fares, 0)},
-                {"subsidy", std::exchange(subsidy, 0)}};
+        return {
+            {"all", std::exchange(all, 0)}, {"fares", std::exchange(fares, 0)}, {"subsidy", std::exchange(subsidy, 0)}};
     }
 
 private:
@@ -76,7 +75,7 @@ void Diary::Look() {
     Reach("everySeasonLevel", record.CurrentSeasonLevel >= std::ssize(TableManager::TbSeason().DataList()));
     Reach("everyTask", TaskManager::IsAllNormalTaskDone());
     Reach("everyTopLevel", LevelsLeft() == 0);
-    Ledger::Instance();  // Each run of the game needs a new one.
+    Ledger::Instance();   // Each run of the game needs a new one.
     player.Do("events");  // Or they pile up for hours.
 }
 
@@ -111,7 +110,8 @@ void Diary::EndSitting() {
 
 bool Diary::IsGameFinished() const {
     const std::string lastRoad = fmt::format("road{}", TrainsManager::Instance().CurrentRoadsCount());
-    return minutesUntil.contains("everyTask") && minutesUntil.contains("everyTopLevel") && minutesUntil.contains(lastRoad);
+    return minutesUntil.contains("everyTask") && minutesUntil.contains("everyTopLevel") &&
+           minutesUntil.contains(lastRoad);
 }
 
 Json Diary::Report() const {

@@ -116,7 +116,9 @@ double Rivalry(int hour) {
 
 /// Of those that are offered to the selected train.
 int BestSlot(int wantedPlatform) {
-    const auto cost = [&](int slot) { return std::pair(slot % kPlatforms != wantedPlatform, Rivalry(slot / kPlatforms)); };
+    const auto cost = [&](int slot) {
+        return std::pair(slot % kPlatforms != wantedPlatform, Rivalry(slot / kPlatforms));
+    };
     int best = kNone;
     for (int slot = 0; slot < kHoursInDay * kPlatforms; ++slot)
         if (TrainTimeController::Instance().StateOf(slot) == PlatformContentState::Add)
