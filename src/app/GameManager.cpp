@@ -28,6 +28,7 @@
 #include "world/scenery/DayNightManager.h"
 #include "world/scenery/SpecialFacilityManager.h"
 #include "world/vehicles/VehiclesManager.h"
+#include "data/config/GameConfig.h"
 
 namespace Railway {
 namespace {
@@ -54,6 +55,12 @@ void FirstLoginInit() {
 void StartMusic() {
     const AudioConfig& audio = AudioConfig::Instance();
     AudioManager::PlayMusic(NoviceManager::IsNovice() ? audio.GuideBGM : audio.GetRandomMusic());
+}
+
+void OfferOfflineEarnings() {
+    const std::chrono::minutes shortestAbsence(GameConfig::Instance().OffLineSetTime);
+    if (!NoviceManager::IsNovice() && RecordManager::Data().offLineTimePool >= shortestAbsence)
+        UIManager::Open(UIConfig::Instance().OffLineEarningPage);
 }
 
 void RegisterGMHelper() {
@@ -91,6 +98,7 @@ void GameManager::OnStart() {
     UIManager::Open(UIConfig::Instance().MainPage);
     UIManager::Open(UIConfig::Instance().MainInfoBarPage);
     BankTimeAway();
+    OfferOfflineEarnings();
     if (RecordManager::Instance().HasLoadedEarlierSave())
         UIManager::CommonPopSingle(Loc::GetText("Save_EarlierLoaded"));
     if (BuildConfig::Instance().Debug) GMManager::OnDrawInstruct().Add(*this, RegisterGMHelper);

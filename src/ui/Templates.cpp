@@ -26,6 +26,11 @@
 #include "ui/shop/settings/StatisticsPage.h"
 #include "ui/shop/tasks/TaskPage.h"
 #include "ui/shop/tasks/TaskPopDialog.h"
+#include "ui/shop/offers/PurchaseOffers.h"
+#include "ui/main/offers/OffLineEarningPage.h"
+#include "ui/shop/offers/DiamondBuyPop.h"
+#include "ui/main/offers/PassingOffers.h"
+#include "ui/main/offers/ProfitPage.h"
 
 namespace Railway {
 using namespace Theme;
@@ -52,6 +57,11 @@ void RegisterScreenTemplates() {
     RegisterWidget<FacilityPreviewCellView>(FacilityPreviewCellView::kTemplate);
 
     // Rewarded offers.
+    RegisterWidget<EXPassengerPage>();
+    RegisterWidget<LoanPage>();
+    RegisterWidget<QuickPage>();
+    RegisterWidget<ProfitPage>();
+    RegisterWidget<OffLineEarningPage>();
 
     // The shop.
     SpectialBuildingShop::RegisterBuildings();
@@ -60,6 +70,11 @@ void RegisterScreenTemplates() {
     RegisterWidget<ShopOpenBoxPage>();
 
     // Purchase offers.
+    RegisterWidget<NoAdsPage>();
+    RegisterWidget<SpPackPage>();
+    RegisterWidget<TrainPackPage>();
+    RegisterWidget<GiftPage>();
+    RegisterWidget<DiamondBuyPop>();
 
     // Tasks and the season pass.
     RegisterWidget<TaskPage>();

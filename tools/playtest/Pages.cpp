@@ -10,6 +10,7 @@
 #include "ui/shop/chests/Chests.h"
 #include "ui/shop/chests/ShopOpenBoxPage.h"
 #include "world/districts/DistrictsManager.h"
+#include "ui/shop/offers/PurchaseOffers.h"
 
 namespace Playtest {
 namespace {
@@ -38,6 +39,7 @@ const std::map<std::string, void (*)(), std::less<>> kOpeners = {
     {"DiamondCostPage", [] { UIManager::Open<DiamondCostPage>(UIConfig::Instance().DiamondCostPage).DiamondInit(10); }},
     {"DistrictBuildPage", [] { OpenDistrict(DistrictType::SmokingRoom); }},
     {"FacilityRefitPage", [] { OpenDistrict(DistrictType::TicketCenter); }},
+    {"GiftPage", [] { GiftPage::Offer(GiftPage::kFirstNotBought, true); }},
     {"ShopOpenBoxPage", [] { ShopOpenBoxPage::Show().OpenBox(Chests::Count() - 1); }},
     {"ShopPage", [] { ShopPage::OpenAt(ShopPageId::Chest, "main"); }},
     {"TrainAppointPage", [] { OpenFromFirstTrain(UIConfig::Instance().TrainAppointPage); }},

@@ -35,11 +35,13 @@ public:
     /// A particle flight from one effect, which plays meanwhile, to another, which plays on arrival.
     void FlyBetween(FlyItemType flyItemType, Handle<ParticleSystem> start, Handle<ParticleSystem> end);
 
+    /// The counter that this kind flies to.
+    AnchoredRect& TargetOf(FlyItemType type);
+
     /// Keys have no counter on a page. They fly to the bottom of the screen unless this is pointed elsewhere.
     Handle<AnchoredRect> keyTarget;
 
 private:
-    AnchoredRect& TargetOf(FlyItemType type);
     AnchoredRect& TargetOnPage(Handle<AnchoredRect>& known, const TemplateRef& page, std::size_t index);
     Vector2 LocalPointOf(Vector3 worldPos) const;
 

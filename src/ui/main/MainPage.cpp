@@ -19,6 +19,7 @@
 #include "ui/main/SlidePane.h"
 #include "ui/shop/ShopPage.h"
 #include "world/districts/DistrictsManager.h"
+#include "ui/shop/offers/PurchaseOffers.h"
 
 namespace Railway {
 namespace {
@@ -202,18 +203,18 @@ void MainPage::OnBoostProfitClick() {
 }
 
 void MainPage::OnGift() {
-    OpenWithClick(UIConfig::Instance().GiftPage);
-    AnalyticsUtil::purchase_path() = "shop_outside";
+    PlayClickSound();
+    GiftPage::Offer(GiftPage::kFirstNotBought, true);
 }
 
 void MainPage::OnOnce() {
-    OpenWithClick(UIConfig::Instance().SpPackPage);
-    AnalyticsUtil::purchase_path() = "shop_outside";
+    PlayClickSound();
+    SpPackPage::Offer(true);
 }
 
 void MainPage::OnNoAds() {
-    OpenWithClick(UIConfig::Instance().NoAdsPage);
-    AnalyticsUtil::purchase_path() = "shop_outside";
+    PlayClickSound();
+    NoAdsPage::Offer(true);
 }
 
 }  // namespace Railway

@@ -29,6 +29,11 @@ View ShopArt(View picture, Color color, float height) {
         .Height(height);
 }
 
+View OfferArt(std::string_view sprite, Color color, float height) {
+    const float pictureHeight = height - 3 * kStep;
+    return ShopArt(Picture(sprite).Size(pictureHeight * 4 / 3, pictureHeight).Bobbing(), color, height);
+}
+
 View ShopTile(View title, View art, View detail, View button) {
     return Card(std::move(title), std::move(art), std::move(detail), SpacerY(), std::move(button))
         .Named("Item")

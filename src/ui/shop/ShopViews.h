@@ -12,6 +12,8 @@ View ShopCaption(std::string term);
 
 /// A lit patch of colour with `picture` on it, as wide as there is room.
 View ShopArt(View picture, Color color, float height = 240);
+/// The picture at the head of a pop-up that offers something.
+View OfferArt(std::string_view sprite, Color color, float height = 456);
 /// An upright card for a `Grid`. Parts may be nothing; the buttons of a row of these line up.
 View ShopTile(View title, View art, View detail, View button);
 /// A card as wide as the section, with the art at its left.

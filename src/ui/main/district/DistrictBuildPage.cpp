@@ -120,6 +120,8 @@ void DistrictBuildPage::OnAccelerate() {
         finish();
     else if (RecordManager::Data().Diamond() >= SpeedUpPrice())
         UIManager::ConfirmDiamondUse(SpeedUpPrice(), finish);
+    else
+        UIManager::Open(UIConfig::Instance().DiamondBuyPop);
 }
 
 void DistrictBuildPage::OnAdClicked() {

@@ -11,11 +11,13 @@
 #include "ui/main/district/FacilityPreviewScrollerController.h"
 #include "ui/main/district/StatRow.h"
 #include "world/districts/DistrictsManager.h"
+#include "ui/shop/offers/PurchaseOffers.h"
 
 namespace Railway {
 namespace {
 
 constexpr float kRatingToAskForReview = 50;
+constexpr float kRatingForOneTimePack = 25;
 
 void SetBar(Image& fill, float part, float whole, bool glides) {
     const float share = whole > 0 ? part / whole : 0;
@@ -175,6 +177,8 @@ void FacilityRefitPage::OnLeft() {
     const float rating = TableManager::TbDistricts().StationRating();
     if (rating >= kRatingToAskForReview && !AppManager::IsStoreReviewed())
         UIManager::Open(UIConfig::Instance().RatePage);
+    else if (rating >= kRatingForOneTimePack && RecordManager::Data().IsSpPackReady())
+        SpPackPage::Offer(false);
 }
 
 }  // namespace Railway

@@ -10,6 +10,8 @@
 #include "ui/shop/chests/Chests.h"
 #include "ui/shop/chests/TrainRevealCard.h"
 #include "world/GameManager.h"
+#include "ui/shop/offers/PurchaseOffers.h"
+#include "services/tutorial/NoviceManager.h"
 
 namespace Railway {
 namespace {
@@ -80,6 +82,9 @@ void ShopOpenBoxPage::OnClose() {
 
     Messenger::Broadcast(kClosedEvent);
     UIBasePage::OnClose();
+    if (!NoviceManager::IsNovice() && RecordManager::Data().IsTrainPackReady() &&
+        !UIManager::IsOpened(UIConfig::Instance().SeasonPassPage))
+        TrainPackPage::Offer();
 }
 
 void ShopOpenBoxPage::ShowNextPackTrain() {
