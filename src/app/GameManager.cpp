@@ -1,6 +1,7 @@
 #include "world/GameManager.h"
 
 #include "data/config/AudioConfig.h"
+#include "data/config/GameConfig.h"
 #include "data/config/UIConfig.h"
 #include "data/record/RecordManager.h"
 #include "engine/gui/Gui.h"
@@ -28,7 +29,6 @@
 #include "world/scenery/DayNightManager.h"
 #include "world/scenery/SpecialFacilityManager.h"
 #include "world/vehicles/VehiclesManager.h"
-#include "data/config/GameConfig.h"
 
 namespace Railway {
 namespace {

@@ -14,10 +14,15 @@
 #include "ui/main/district/DistrictBuildPage.h"
 #include "ui/main/district/FacilityPreviewScrollerController.h"
 #include "ui/main/district/FacilityRefitPage.h"
+#include "ui/main/offers/OffLineEarningPage.h"
+#include "ui/main/offers/PassingOffers.h"
+#include "ui/main/offers/ProfitPage.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/SpectialBuildingShop.h"
 #include "ui/shop/chests/ShopFreeBoxAffirmPop.h"
 #include "ui/shop/chests/ShopOpenBoxPage.h"
+#include "ui/shop/offers/DiamondBuyPop.h"
+#include "ui/shop/offers/PurchaseOffers.h"
 #include "ui/shop/season/SeasonPassPage.h"
 #include "ui/shop/season/SeasonPassScrollerController.h"
 #include "ui/shop/settings/LanguagePage.h"
@@ -26,11 +31,6 @@
 #include "ui/shop/settings/StatisticsPage.h"
 #include "ui/shop/tasks/TaskPage.h"
 #include "ui/shop/tasks/TaskPopDialog.h"
-#include "ui/shop/offers/PurchaseOffers.h"
-#include "ui/main/offers/OffLineEarningPage.h"
-#include "ui/shop/offers/DiamondBuyPop.h"
-#include "ui/main/offers/PassingOffers.h"
-#include "ui/main/offers/ProfitPage.h"
 
 namespace Railway {
 using namespace Theme;

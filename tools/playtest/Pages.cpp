@@ -9,8 +9,8 @@
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/chests/Chests.h"
 #include "ui/shop/chests/ShopOpenBoxPage.h"
-#include "world/districts/DistrictsManager.h"
 #include "ui/shop/offers/PurchaseOffers.h"
+#include "world/districts/DistrictsManager.h"
 
 namespace Playtest {
 namespace {

@@ -18,8 +18,8 @@
 #include "ui/main/ClockInfoBar.h"
 #include "ui/main/SlidePane.h"
 #include "ui/shop/ShopPage.h"
-#include "world/districts/DistrictsManager.h"
 #include "ui/shop/offers/PurchaseOffers.h"
+#include "world/districts/DistrictsManager.h"
 
 namespace Railway {
 namespace {

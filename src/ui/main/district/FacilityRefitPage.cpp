@@ -10,8 +10,8 @@
 #include "ui/main/district/DistrictBuildPage.h"
 #include "ui/main/district/FacilityPreviewScrollerController.h"
 #include "ui/main/district/StatRow.h"
-#include "world/districts/DistrictsManager.h"
 #include "ui/shop/offers/PurchaseOffers.h"
+#include "world/districts/DistrictsManager.h"
 
 namespace Railway {
 namespace {

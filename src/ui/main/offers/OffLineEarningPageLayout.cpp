@@ -8,9 +8,10 @@ using namespace Theme;
 using Talvine::UI::TalvineNumberRoller;
 
 View OffLineEarningPage::BuildLayout() {
-    View amount = Value(kHuge.Colored(kGoInk))
-                      .With<TalvineNumberRoller>([](auto& roller) { roller.format = TalvineNumberRoller::Format::Gold; })
-                      .Bind(cashRoller, "cashRoller");
+    View amount =
+        Value(kHuge.Colored(kGoInk))
+            .With<TalvineNumberRoller>([](auto& roller) { roller.format = TalvineNumberRoller::Format::Gold; })
+            .Bind(cashRoller, "cashRoller");
     View earned = Inset(Text("Offline_Earned", kSmall),
                         Amount("propertyMoney", std::move(amount), 96).Gap(18).Bind(cashTrans, "cashTrans"));
 

@@ -6,10 +6,10 @@ namespace Railway {
 using namespace Theme;
 
 View ProfitPage::BuildLayout() {
-    View pitch = Column(Paragraph("Main_BoostHint", kHeading.Sized(56).Colored(kGoInk)),
-                        Paragraph("Offer_Boost_Desc", kSmall));
-    View head = Row(ShopArt(Picture("art_boost").Size(360, 270).Bobbing(), kBuy, 300).Width(384),
-                    pitch.Gap(kStep).EvenWidth());
+    View pitch =
+        Column(Paragraph("Main_BoostHint", kHeading.Sized(56).Colored(kGoInk)), Paragraph("Offer_Boost_Desc", kSmall));
+    View head =
+        Row(ShopArt(Picture("art_boost").Size(360, 270).Bobbing(), kBuy, 300).Width(384), pitch.Gap(kStep).EvenWidth());
     return BuildDialog("Offer_Boost_Title", Column(head.Gap(24), BuildTimeBar(), BuildRewardButtons("Offer_Boost_Add"),
                                                    BuildBonus(), BuildBuildingsHint()));
 }
@@ -38,9 +38,9 @@ View ProfitPage::BuildBonus() {
             .EvenWidth();
     };
     const TextStyle caption = CaptionStyle(Purple, 36);
-    View claim = SmallButton(
-        Purple, Amount("gemIcon", Text("Offer_Claim", caption)).Bind(imageDiamond, "imageDiamond"),
-        Amount("icon_clock", Value(caption).Bind(cdText, "cdText")).Bind(cdGameObject, "cdGameObject"));
+    View claim =
+        SmallButton(Purple, Amount("gemIcon", Text("Offer_Claim", caption)).Bind(imageDiamond, "imageDiamond"),
+                    Amount("icon_clock", Value(caption).Bind(cdText, "cdText")).Bind(cdGameObject, "cdGameObject"));
     View prize = Amount("gemIcon", Value(kNumber.Colored(kDiamond), fmt::format("x{}", kBonusDiamonds)));
     return Card(Fact({}, TextWith("Offer_Boost_Bonus", std::to_string(kVideosForBonus), kBody),
                      prize.Bind(diamondText, "diamondText")),

@@ -3,15 +3,15 @@
 #include "engine/animation/Animator.h"
 #include "framework/core/Messenger.h"
 #include "services/analytics/AnalyticsUtil.h"
+#include "services/tutorial/NoviceManager.h"
 #include "trains/TrainsManager.h"
 #include "trains/pages/TrainPageKit.h"
 #include "ui/common/RewardButtons.h"
 #include "ui/shop/chests/ChestShow.h"
 #include "ui/shop/chests/Chests.h"
 #include "ui/shop/chests/TrainRevealCard.h"
-#include "world/GameManager.h"
 #include "ui/shop/offers/PurchaseOffers.h"
-#include "services/tutorial/NoviceManager.h"
+#include "world/GameManager.h"
 
 namespace Railway {
 namespace {

@@ -35,9 +35,10 @@ View GiftPack(const StoreConfig::GiftBox& box, int index) {
 
 View PurchaseOfferPage::BuildOffer(std::string titleTerm, View goods) {
     View buy = Widget<PriceButton>().MinWidth(540).AlignX(Align::Center).Bind(btnBuy, "btnBuy");
-    return Dialog(Title(std::move(titleTerm)),
-                  Column(std::move(goods), Column(std::move(buy), PriceButton::SimulationNote(kMutedInk)).Gap(18)).Gap(36),
-                  CloseButton().Bind(btnNo, "btnNo"));
+    return Dialog(
+        Title(std::move(titleTerm)),
+        Column(std::move(goods), Column(std::move(buy), PriceButton::SimulationNote(kMutedInk)).Gap(18)).Gap(36),
+        CloseButton().Bind(btnNo, "btnNo"));
 }
 
 View NoAdsPage::BuildLayout() {
