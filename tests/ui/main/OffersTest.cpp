@@ -48,6 +48,7 @@ TEST_F(Offers, OfflineCashFollowsTheTimeAwayUpToTheLimit) {
 
 TEST_F(Offers, EachButtonPaysItsMultipleOfTheShownCashOnce) {
     Do("start");
+    Do("crowd 0");  // Passengers spend money too.
     Do("give tickets 3");
     for (const auto& [button, factor] : {std::pair{"closeBtn", 1.0}, {"doubleBtn", 2.0}, {"adBtn", 1.5}}) {
         RecordManager::Data().offLineTimePool = 1h;
