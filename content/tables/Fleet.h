@@ -28,7 +28,7 @@ struct TrainDesign {
 inline constexpr TrainDesign kTrains[] = {
     {101, TrainShape::Steam, 0x3F9B5B, 0xF2C14E},       // Little Clover
     {102, TrainShape::Railcar, 0xF5CE4A, 0xFAF3E3},     // Buttercup
-    {103, TrainShape::Diesel, 0xC8643C, 0xF3DDB0},      // Old Rusty
+    {103, TrainShape::Diesel, 0xC8643C, 0xF3DDB0},      // Old Trusty
     {104, TrainShape::Metro, 0xC9D3DE, 0x3FB58A},       // Early Bird
     {105, TrainShape::Railcar, 0xD9534F, 0xFAF3E3},     // Robin
     {106, TrainShape::Diesel, 0x4A86B8, 0xF2C14E},      // Puddle Jumper
