@@ -17,7 +17,8 @@ struct Live {
 
 std::unique_ptr<RecordData> Accepted(std::unique_ptr<RecordData> record) {
     if (!record) throw std::runtime_error("it is empty");
-    RepairRecord(*record);
+    for (const std::string& fault : RepairRecord(*record))
+        Log::Warning("The save had an impossible {}, which was mended.", fault);
     return record;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace Orvane {
 
 class RecordData;
 
-/// Brings a record that was read back within what the tables and the rules allow, with a warning for each change.
+/// Brings a record that was read back within what the tables and the rules allow, and names each thing that was not.
 /// Throws for one that owns a train that the tables lack, since that could only be mended by taking it away.
-void RepairRecord(RecordData& record);
+std::vector<std::string> RepairRecord(RecordData& record);
 
 }  // namespace Orvane

@@ -28,6 +28,11 @@ const Row* RowAt(const Table<Row>& table, int position) {
     return position >= 0 && position < table.Count() ? &table[position] : nullptr;
 }
 
+/// -1 once the table is used up.
+int TakeNextTask(RecordData& record) {
+    return record.MaxTaskIndex < TableManager::TbTasks().Count() ? record.MaxTaskIndex++ : -1;
+}
+
 void ScheduleAdTaskRenewal() {
     RecordManager::Data().NextAdTaskFreshTime =
         DateTime::Now() + FromSeconds(GameConfig::Instance().AdTaskCDHour * TotalSeconds(1h));
@@ -111,7 +116,7 @@ bool TaskManager::IsAllNormalTaskDone() {
 int TaskManager::GetCurTaskIndex(int slotIndex) {
     RecordData& record = RecordManager::Data();
     if (slotIndex == kAdSlot) return record.AdTaskIndex;
-    if (!record.CurTaskIndex.contains(slotIndex)) record.CurTaskIndex[slotIndex] = record.MaxTaskIndex++;
+    if (!record.CurTaskIndex.contains(slotIndex)) record.CurTaskIndex[slotIndex] = TakeNextTask(record);
     return record.CurTaskIndex.at(slotIndex);
 }
 
@@ -120,7 +125,7 @@ int TaskManager::GetNextNormalTaskIndex(int slotIndex) {
     if (claimed != normalTaskSortedList.end()) normalTaskSortedList.erase(claimed);
 
     RecordData& record = RecordManager::Data();
-    const int next = record.MaxTaskIndex < NormalTaskMaxCount() ? record.MaxTaskIndex++ : -1;
+    const int next = TakeNextTask(record);
     record.CurTaskIndex[slotIndex] = next;
     normalTaskSortedList.push_back(next);
     std::ranges::sort(normalTaskSortedList);
