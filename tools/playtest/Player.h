@@ -45,6 +45,8 @@ public:
     double SecondsPlayed() const { return secondsPlayed; }
     /// Quits, and starts again on the same data folder after so many seconds on the device's clock.
     void Restart(double secondsAway = 0);
+    /// As `Options::record`.
+    void PutRecordAtNextStart(std::string text) { options.record = std::move(text); }
 
     /// Opens the graphics context on first use.
     Renderer& GetRenderer();
@@ -53,6 +55,8 @@ public:
     void Note(const std::string& heading, Json what) { notes[heading].push_back(std::move(what)); }
     Json TakeNotes(const std::string& heading);
     const std::string& LastError() const { return lastError; }
+    /// Since the last command ended.
+    int ErrorCount() const { return errorCount; }
 
     /// What `expect` looks at: the last answer that had any members, and the values that were remembered by name.
     Json lastAnswer = Json::object();

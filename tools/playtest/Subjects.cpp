@@ -6,6 +6,9 @@ Subject Bot();
 Subject Controls();
 Subject Expectations();
 Subject Gestures();
+Subject Mangling();
+Subject Memory();
+Subject MonkeyPlay();
 Subject Pages();
 Subject Pictures();
 Subject Preparations();
@@ -20,6 +23,9 @@ std::span<const Subject> Subjects() {
         Controls(),      // ui, text, tap
         Expectations(),  // expect, remember, until
         Gestures(),      // tap-at, drag, wheel, pinch
+        Mangling(),      // mangle
+        Memory(),        // memory
+        MonkeyPlay(),    // monkey, playable
         Pages(),         // open
         Pictures(),      // shot, frames
         Preparations(),  // set, give, level, schedule, buy, video

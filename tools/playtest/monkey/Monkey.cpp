@@ -44,13 +44,16 @@ private:
             {5, &Monkey::DragAnywhere}, {6, &Monkey::DragList},    {2, &Monkey::Zoom},
             {2, &Monkey::Stall},       {1.5, &Monkey::GoAway},     {0.4, &Monkey::Restart},
         };
-        const int errorsBefore = player.ErrorCount();
         (this->*dice.PickWeighted(kHabits).act)();
         Hesitate();
         ++acts;
         for (const std::string& page : OpenPages()) ++visits[page];
-        if (player.ErrorCount() > errorsBefore) throw CommandError("an error was logged: " + player.LastError());
+        RequireNoError();
         RequireSoundRecord();
+    }
+
+    void RequireNoError() const {
+        if (player.ErrorCount() > 0) throw CommandError("an error was logged: " + player.LastError());
     }
 
     /// Often too briefly for an animation to end.
@@ -62,6 +65,7 @@ private:
     void Tell(const std::string& what) const { Log::Info("monkey {:.2f}: {}", player.SecondsPlayed(), what); }
 
     void Do(const std::string& line) {
+        RequireNoError();
         Tell(line);
         player.Do(line);
     }
