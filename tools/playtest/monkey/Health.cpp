@@ -8,6 +8,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "tools/playtest/Gestures.h"
 #include "tools/playtest/WayBack.h"
+#include "ui/main/district/DistrictPage.h"
 #include "world/camera/CameraController.h"
 #include "world/districts/DistrictsManager.h"
 
@@ -47,7 +48,7 @@ bool DoesCameraPan(Player& player) {
 bool DoesDistrictOpen(Player& player) {
     LookAt(player, TicketCenter());
     Tap(player, ScreenSize() * 0.5f);
-    return player.WaitUntil(1, [] { return std::ranges::count(OpenPages(), "FacilityRefitPage") > 0; });
+    return player.WaitUntil(1, DistrictPage::IsAnyShowing);
 }
 
 /// A star may be in the finger's way, or an offer come up just then, so one failure says little.
