@@ -151,5 +151,28 @@ TEST_F(RecordStorageTest, WhatDoesNotFitTheTablesIsMendedAndTheRestKept) {
     EXPECT_FALSE(TakeWarnings().empty());
 }
 
+TEST_F(RecordStorageTest, WhatContradictsTheRulesIsMendedWithAWarning) {
+    const std::tuple<const char*, const char*, Json> cases[] = {
+        {R"({"Cash": -5})", "/Cash", 0},
+        {R"({"RareKeyCount": -1})", "/RareKeyCount", 0},
+        {R"({"profitAdd": -1e30})", "/profitAdd", 1},
+        {R"({"firstLoginDate": "0001-01-01T00:00:00"})", "/Cash", 123456},
+        {R"({"isFirstLogin": true})", "/isFirstLogin", false},
+        {R"({"StarSpawnCount": {"70002": 2000000000}})", "/StarSpawnCount/70002",
+         TableManager::TbFacilities().GetById(70002).SpawnStarMaxCount},
+        {R"({"FreeSeasonReward": {"levelListInternal": [2, 2, 999]}})", "/FreeSeasonReward/ClaimedCount", 1},
+        {R"({"onRoadsTrainsRecordData": [[], [205, 101]]})", "/onRoadsTrainsRecordData", Json::parse("[[205], []]")},
+        {R"({"TrainRecordData": {"205": {"curRoadId": 7}}})", "/availableHorizontalTrainRecordData", {101, 205}},
+        {R"({"TrainRecordData": {"205": {"platformIndex": 2}}})", "/TrainRecordData/205/isOnTimeTable", false},
+    };
+    for (const auto& [patch, pointer, mended] : cases) {
+        Json text = byHand;
+        text.merge_patch(Json::parse(patch));
+        StartFrom(text.dump());
+        EXPECT_EQ(Record().ToJson()[Json::json_pointer(pointer)], mended) << patch;
+        EXPECT_FALSE(TakeWarnings().empty()) << patch;
+    }
+}
+
 }  // namespace
 }  // namespace Railway

@@ -1,5 +1,7 @@
 #include "engine/input/Gestures.h"
 
+#include "engine/ui/PointerEvents.h"
+
 namespace Engine::Gestures {
 namespace {
 
@@ -55,9 +57,10 @@ float ScrollRatio() {
     return 1 - std::min(Input::WheelOverWorld() * kMovementPerWheelStep, kMostWheelMovement);
 }
 
+// A page may have come up under the finger while it was down.
 std::optional<Vector2> Tap() {
     for (const Finger& finger : Input::Fingers())
-        if (finger.Tapped() && !finger.beganOverControls) return finger.position;
+        if (finger.Tapped() && !finger.beganOverControls && !PointerEvents::IsOverControls(finger.position)) return finger.position;
     return {};
 }
 

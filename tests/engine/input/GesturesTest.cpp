@@ -44,6 +44,15 @@ TEST_F(GesturesTest, OnlyAStillFingerOnTheWorldTaps) {
     EXPECT_FALSE(Gestures::Tap());
 }
 
+TEST_F(GesturesTest, AFingerDoesNotTapTheWorldThroughAPageThatCameUpUnderIt) {
+    Input::Press(0, {300, 500});
+    RunFrames(1);
+    Panel(canvas, {{0, 0}, {720, 1280}});
+    Input::Release(0, {300, 500});
+    RunFrames(1);
+    EXPECT_FALSE(Gestures::Tap());
+}
+
 TEST_F(GesturesTest, TheWheelZoomsForOneFrameAndNotOverTheControls) {
     for (const auto& [y, steps, ratio] : {std::tuple{500, 1, 0.9f}, {50, 1, 1}, {500, -2, 1.2f}, {500, 40, 0.1f}}) {
         Input::TurnWheel({300, y}, steps);

@@ -53,7 +53,6 @@ private:
     }
 
     void RequireNoError() const {
-        if (player.ErrorCount() > 0 && player.LastError().starts_with("There is no template")) throw CommandError("SKIP"); // HACK
         if (player.ErrorCount() > 0) throw CommandError("an error was logged: " + player.LastError());
     }
 
@@ -82,7 +81,6 @@ private:
         std::vector<Target> targets;
         for (const AnchoredRect* control : VisibleControls()) {
             if (!IsWithinReach(*control)) continue;
-            if (std::string(" btnGift btnOnce btnNoAds btnBoostProfit btnLoan btnQuick btnPassenger ").find(" " + control->Object().Name() + " ") != std::string::npos) continue; // HACK
             const auto tapped = taps.find(control->Object().Path());
             targets.push_back({1 / std::sqrt(tapped == taps.end() ? 1 : 1 + tapped->second), control});
         }
