@@ -147,9 +147,9 @@ private:
         constexpr int kSlots = RecordData::kDailyTrainCount;
         KeepWithin(record.dailyTrainsDiscountSort, 0, kSlots - 1, "discounted slot");
         KeepWithin(record.trainsRefreshCount, 0, RecordData::kCurrencyCap, "number of refreshes");
-        const bool isWhole =
-            record.dailyTrains.size() == kSlots && record.dailyTrainsIsBuy.size() == kSlots &&
-            std::ranges::all_of(record.dailyTrains, [](int id) { return TableManager::TbTrains().Find(id) != nullptr; });
+        const bool isWhole = record.dailyTrains.size() == kSlots && record.dailyTrainsIsBuy.size() == kSlots &&
+                             std::ranges::all_of(record.dailyTrains,
+                                                 [](int id) { return TableManager::TbTrains().Find(id) != nullptr; });
         // Without a stamp the next look at the offer draws a new one.
         if (Mends(!isWhole && record.nextTrainAutoRefreshTime != DateTime(), "daily offer"))
             record.nextTrainAutoRefreshTime = {};
@@ -170,7 +170,9 @@ private:
         KeepWithin(record.CurrentSeasonLevelEXP, 0, RecordData::kCurrencyCap, "season progress");
         for (SeasonReward* track : {&record.FreeSeasonReward, &record.PaidSeasonReward}) {
             std::set<int> claimed;
-            const auto isStray = [&](int level) { return level < 1 || level > levels || !claimed.insert(level).second; };
+            const auto isStray = [&](int level) {
+                return level < 1 || level > levels || !claimed.insert(level).second;
+            };
             Mends(std::erase_if(track->levelListInternal, isStray) > 0, "list of claimed rewards");
         }
         for (auto stars = record.StarSpawnCount.begin(); stars != record.StarSpawnCount.end(); ++stars)

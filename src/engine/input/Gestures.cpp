@@ -60,7 +60,8 @@ float ScrollRatio() {
 // A page may have come up under the finger while it was down.
 std::optional<Vector2> Tap() {
     for (const Finger& finger : Input::Fingers())
-        if (finger.Tapped() && !finger.beganOverControls && !PointerEvents::IsOverControls(finger.position)) return finger.position;
+        if (finger.Tapped() && !finger.beganOverControls && !PointerEvents::IsOverControls(finger.position))
+            return finger.position;
     return {};
 }
 

@@ -14,7 +14,7 @@ using namespace Orvane;
 
 constexpr int kOddNumbers[] = {-2'147'483'647 - 1, -1'000'000, -2, -1, 0, 1, 2, 5, 9, 24, 61, 999, 2'147'483'647};
 constexpr double kOddFractions[] = {-1e30, -1, 0, 1e-30, 0.5, 1e30};
-constexpr const char* kOddStamps[] = {"0001-01-01T00:00:00", "0001-01-01T00:00:01Z", "1969-12-31T23:59:59-11:00",
+constexpr const char* kOddStamps[] = {"0001-01-01T00:00:00",  "0001-01-01T00:00:01Z",      "1969-12-31T23:59:59-11:00",
                                       "2026-03-02T09:00:05Z", "2090-06-15T12:00:00+14:00", "9999-12-31T23:59:59"};
 constexpr const char* kOddSpans[] = {"-3999999.00:00:00", "-00:00:01", "3999999.00:00:00"};
 constexpr const char* kOddTexts[] = {"", "soon", "0001-01-01", "9999-12-31", "2026-02-30"};
@@ -44,7 +44,9 @@ void Mangle(Json& value, Dice& dice) {
         value = dice.OneIn(3) ? value.get<int>() ^ 1 : dice.Pick(kOddNumbers);
     } else if (value.is_string()) {
         const std::string text = value;
-        value = ParseIsoText(text) ? dice.Pick(kOddStamps) : ParseSpanText(text) ? dice.Pick(kOddSpans) : dice.Pick(kOddTexts);
+        value = ParseIsoText(text)    ? dice.Pick(kOddStamps)
+                : ParseSpanText(text) ? dice.Pick(kOddSpans)
+                                      : dice.Pick(kOddTexts);
     }
 }
 

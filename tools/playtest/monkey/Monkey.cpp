@@ -39,10 +39,9 @@ private:
             void (Monkey::*act)();
         };
         static constexpr Habit kHabits[] = {
-            {50, &Monkey::TapButton},  {7, &Monkey::Hammer},       {4, &Monkey::TapTwoButtons},
-            {3, &Monkey::HoldButton},  {6, &Monkey::TapAnywhere},  {5, &Monkey::TapDistrict},
-            {5, &Monkey::DragAnywhere}, {6, &Monkey::DragList},    {2, &Monkey::Zoom},
-            {2, &Monkey::Stall},       {1.5, &Monkey::GoAway},     {0.4, &Monkey::Restart},
+            {50, &Monkey::TapButton},  {7, &Monkey::Hammer},      {4, &Monkey::TapTwoButtons}, {3, &Monkey::HoldButton},
+            {6, &Monkey::TapAnywhere}, {5, &Monkey::TapDistrict}, {5, &Monkey::DragAnywhere},  {6, &Monkey::DragList},
+            {2, &Monkey::Zoom},        {2, &Monkey::Stall},       {1.5, &Monkey::GoAway},      {0.4, &Monkey::Restart},
         };
         (this->*dice.PickWeighted(kHabits).act)();
         Hesitate();
@@ -136,7 +135,8 @@ private:
 
     void TapDistrict() {
         if (!IsAtMainScreen()) return TapAnywhere();
-        Do(fmt::format("tap-district {}", dice.Pick(Railway::DistrictsManager::Instance().DistrictControllers()).first));
+        Do(fmt::format("tap-district {}",
+                       dice.Pick(Railway::DistrictsManager::Instance().DistrictControllers()).first));
     }
 
     void DragFrom(Vector2 from) {
