@@ -47,6 +47,7 @@ void WritePassenger(Bake& bake, int id) {
     const Person& person = PersonOf(id);
     const std::string path = PassengerModel(id);
     Json asset{{"Material", "Crowd"},
+               {"BonePosPrecision", kRange.precision},
                {"ExportBoneNames", Json::array()},
                {"AnimAliasList", Json::array()},
                {"BoneNames", kBoneNames},

@@ -136,9 +136,9 @@ void GameManager::OnPause(bool isPause) {
 
 void GameManager::BankTimeAway() {
     RecordManager::Data().offLineTimePool += TimeManager::LeaveTimeSpan();
-    RecordManager::Save();
-    // Otherwise a run that ends without a proper quit would be paid the same time again.
+    // The save takes the new stamp to the disk with it, so a run that is killed is not paid the same time again.
     TimeManager::SetLeaveTime(DateTime::Now());
+    RecordManager::Save();
     TimeManager::Instance().keepsLeaveTime = false;
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
-#include "framework/core/RandomUtil.h"
 
 namespace Orvane {
 namespace {
@@ -27,18 +26,16 @@ int RecordLinks::LiveLevel(int districtId, int facilityId) {
     return RecordManager::Data().GetFacilityCurLevel(districtId, facilityId);
 }
 
+// The draws are the trains manager's. Without one, the tables' first rows stand in for them.
+
 std::vector<int> RecordLinks::GetDailyTrains() {
     std::vector<int> ids;
-    for (int slot = 1; slot <= RecordData::kDailyTrainCount; ++slot)
-        ids.push_back(ListExtensions::GetRandomItem(TableManager::TbTrains().DataList(), [&](const TrainData& train) {
-                          return train.QualityId == kFirstQualityId + slot;
-                      }).Id);
+    for (int slot = 0; slot < RecordData::kDailyTrainCount; ++slot) ids.push_back(TableManager::TbTrains()[slot].Id);
     return ids;
 }
 
 void RecordLinks::GetRandomEliteRoad(int trainId) {
-    RecordManager::Data().GetTrainRecordDataByID(trainId).eliteRoadId =
-        ListExtensions::GetRandomItem(TableManager::TbTrainElite().DataList()).Id;
+    RecordManager::Data().GetTrainRecordDataByID(trainId).eliteRoadId = TableManager::TbTrainElite()[0].Id;
 }
 
 }  // namespace Orvane

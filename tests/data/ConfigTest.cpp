@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "data/config/AtlasManager.h"
 #include "data/config/AudioConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/config/UIConfig.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/RecordTest.h"
 
 namespace Railway {
@@ -25,6 +28,16 @@ TEST_F(ConfigTest, AnAssetLiesOverTheDefaultsAndNamesWhatIsWrong) {
                                  {R"({"TrainsRefreshCd": 0})", "TrainsRefreshCd"}})
         EXPECT_THAT([text = text] { Json::parse(text).get<GameConfig>(); },
                     ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+}
+
+TEST_F(ConfigTest, AnAtlasComesInALaterFrameAndIsTheOneThatItsSpritesUse) {
+    const UIConfig& config = UIConfig::Instance();
+    std::shared_ptr<Texture> answer;
+    Scene::Create("Atlases").Add<AtlasManager>().RequestAtlas(
+        config.spriteAtlas.at(config.GetSpriteAtlasIndex("icon_star")), [&](auto atlas) { answer = atlas; });
+    EXPECT_EQ(answer, nullptr);
+    RunFrames(2);
+    EXPECT_EQ(answer, config.GetSpriteByName("icon_star")->texture);
 }
 
 TEST_F(ConfigTest, TheTermsAndSpritesThatTheAssetsNameExist) {

@@ -56,6 +56,16 @@ TEST_F(SimulatedServices, AVideoIsSilentAndPaysOnlyThroughItsRewardButton) {
     EXPECT_EQ(AdsManager::RewardVideoShowTimes(), 2);
 }
 
+TEST_F(SimulatedServices, TheNoticeBeforeAnAdCallsBackOnceAndThenGoes) {
+    auto& notice = Make<AdsInterVideoTipCanvas>("AdsInterVideoTipCanvas");
+    notice.Show([this] { ++rewards; });
+    for (const auto& [calls, isShown] : {std::pair{0, true}, {1, true}, {1, false}}) {
+        Do("wait 0.6");
+        EXPECT_EQ(rewards, calls);
+        EXPECT_EQ(notice.Object().IsActive(), isShown);
+    }
+}
+
 TEST_F(SimulatedServices, AClickedAdButtonWaitsForItsNextCheck) {
     SceneObject& object = Scene::Create("Video");
     const SceneObject& loadingIcon = object.AddChild("loadingIcon");

@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "framework/widgets/BgScrollers.h"
 #include "framework/widgets/Buttons.h"
 #include "framework/widgets/LongPress.h"
 #include "framework/widgets/TalvineNumberRoller.h"
+#include "framework/widgets/ToggleCompanions.h"
 #include "tests/support/EngineTest.h"
 
 using namespace testing;
@@ -85,6 +93,42 @@ TEST_F(Widgets, AHeldButtonRepeatsEverFaster) {
     Hold(3.8);
     RunSeconds(1);
     EXPECT_THAT(tenths, ElementsAre(20, 5, 4, 3, 2, 1, 1));
+}
+
+TEST_F(Widgets, BackgroundsSlideAndStartAfreshWhenShownAgain) {
+    const auto material = Material::Find("Scrolling");
+    control.AddChild("Image").Add<Image>().material = material;
+    control.Child(0).Add<BgScrollerImage>();
+    auto& raw = control.Add<RawImage>();
+    raw.SetTexture(std::make_shared<Texture>(8, 8));
+    control.Add<BgScrollerRawImage>().scaleX = 2;
+
+    RunSeconds(0.5);
+    EXPECT_NEAR(material->GetVector(BgScrollerImage::kOffset).y, 0.25, 0.02);
+    EXPECT_NEAR(raw.UvRect().min.x, 0.5, 0.02);
+    EXPECT_NEAR(raw.UvRect().Width(), raw.GetRect().Size().x / 16, 0.01);
+
+    control.SetActive(false);
+    EXPECT_EQ(material->GetVector(BgScrollerImage::kOffset).y, 0);
+    control.SetActive(true);
+    RunFrames(1);
+    EXPECT_NEAR(raw.UvRect().min.x, 0, 0.02);
+}
+
+TEST_F(Widgets, AToggleMovesItsSliderAndPlaysOnlyItsLatestState) {
+    auto& toggle = control.Add<Toggle>();
+    const Slider& slider = control.AddChild("Slider").Add<Slider>();
+    auto& animator = control.Add<Animator>();
+    SceneObject& mark = control.AddChild("Mark");
+    animator.AddState("on", Clip(0.1f).Scale(mark, {{0, 2}, {1, 2}})).OnTrigger("On");
+    animator.AddState("off", Clip(0.1f).Scale(mark, {{0, 3}, {1, 3}})).OnTrigger("Off");
+    control.Add<ToggleAnimatorTrigger>();
+    control.Add<ToggleSlider>();
+
+    for (const bool isOn : {true, false, true}) toggle.SetOn(isOn);
+    RunSeconds(0.5);
+    EXPECT_EQ(slider.Value(), 1);
+    EXPECT_EQ(mark.LocalScale().x, 2);
 }
 
 }  // namespace

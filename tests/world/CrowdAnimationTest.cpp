@@ -102,6 +102,17 @@ TEST_F(CrowdAnimationTest, ClipsWrapOrStopAndRestartWhenPlayedAgain) {
     EXPECT_THAT(FramesOver(figure, 3, 0.21f), ElementsAre(0, 2, 0));
 }
 
+TEST_F(CrowdAnimationTest, AClipCanBeSteppedThroughByHand) {
+    Character& figure = Add();
+    figure.DebugPlay = true;
+    figure.EditorSwitchAnim(0);
+    EXPECT_THAT(FramesOver(figure, 2, 0.5f), ElementsAre(0, 0));
+    for (int i = 0; i < 2; ++i) figure.DebugNextFrame();
+    EXPECT_EQ(figure.FrameIndex(), 2);
+    for (int i = 0; i < 3; ++i) figure.DebugPrevFrame();
+    EXPECT_EQ(figure.FrameIndex(), 0);
+}
+
 TEST_F(CrowdAnimationTest, ShowsItsBindPoseUntilTheBakeIsReadyAndKeepsItsFrameAcrossLevels) {
     Character& figure = Add();
     figure.PlayAnim("Wave");

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/scene/Application.h"
+#include "engine/storage/Storage.h"
 #include "tests/support/StationTest.h"
 #include "world/facilities/FacilityModel.h"
 
@@ -128,6 +131,14 @@ TEST_F(TimeAway, IsBankedOnceAndSavedAtOnce) {
     EXPECT_NEAR(TotalSeconds(Record().offLineTimePool), 703, 2);
     Do("restart");
     EXPECT_NEAR(TotalSeconds(Record().offLineTimePool), 706, 3);
+}
+
+TEST_F(TimeAway, IsNotOwedAgainToARunThatIsKilledRightAfterwards) {
+    Do("away 600");
+    const TemporaryFolder asKilled;
+    std::filesystem::copy(Application::Current().Options().dataFolder, asKilled.Path());
+    EXPECT_EQ(Storage(asKilled.Path()).preferences.GetText("settings_LeaveTime", "on the disk"),
+              Storage::Current().preferences.GetText("settings_LeaveTime", "in memory"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "data/JsonFields.h"
 #include "data/tables/Tables.h"
 
@@ -26,7 +28,11 @@ std::string TextOf(const T& value) {
 template <class Row>
 std::string ToString(const Row& row) {
     std::string text = "{ ";
-    ForEachField(row, [&](const std::string& name, const auto& value) { text += name + ":" + TextOf(value) + ","; });
+    ForEachField(row, [&](std::string name, const auto& value) {
+        // A field that is named after its type starts small only for the compiler's sake.
+        name[0] = static_cast<char>(std::toupper(name[0]));
+        text += name + ":" + TextOf(value) + ",";
+    });
     return text + "}";
 }
 

@@ -35,8 +35,23 @@ bool Holds(const Sources& sources, const AudioSource* source) {
     return source && std::find(sources.begin(), sources.end(), source) != sources.end();
 }
 
-void AddOnce(Sources& sources, AudioSource& source) {
-    if (!Holds(sources, &source)) sources.emplace_back(source);
+void AddMusic(AudioSource& source) {
+    if (!Holds(State().activeMusic, &source)) State().activeMusic.emplace_back(source);
+}
+
+void AddSound(AudioSource& source) {
+    if (!Holds(State().activeSounds, &source)) State().activeSounds.emplace_back(source);
+}
+
+void SetVolumeForAudioSources() {
+    for (const auto& source : State().activeSounds) source->SetVolume(AudioManager::Volume());
+    for (const AudioCaseCustom& custom : State().activeCustomSourcesCases)
+        custom.source->SetVolume(AudioManager::Volume());
+}
+
+void SetVolumeForMusicSources() {
+    for (const auto& source : State().activeMusic)
+        source->SetVolume(AudioManager::MusicVolume() * State().musicVolumePercentage);
 }
 
 // A fade must not outlast the use that it was started for, or it would turn down and stop the source's next clip.
@@ -87,7 +102,7 @@ AudioCase PlayOnFreeSource(const AudioClip& clip, AudioType type, float volume, 
     source.SetPitch(pitch);
     AudioCase audioCase(clip, source, type);
     audioCase.Play();
-    AddOnce(type == AudioType::Music ? State().activeMusic : State().activeSounds, source);
+    type == AudioType::Music ? AddMusic(source) : AddSound(source);
     return audioCase;
 }
 
@@ -128,8 +143,7 @@ float AudioManager::Volume() {
 
 void AudioManager::SetVolume(float volume) {
     GameSettingsPrefs::SetFloat("Volume", volume);
-    for (const auto& source : State().activeSounds) source->SetVolume(volume);
-    for (const AudioCaseCustom& custom : State().activeCustomSourcesCases) custom.source->SetVolume(volume);
+    SetVolumeForAudioSources();
 }
 
 float AudioManager::MusicVolume() {
@@ -138,7 +152,7 @@ float AudioManager::MusicVolume() {
 
 void AudioManager::SetMusicVolume(float volume) {
     GameSettingsPrefs::SetFloat("MusicVolume", volume);
-    for (const auto& source : State().activeMusic) source->SetVolume(volume * State().musicVolumePercentage);
+    SetVolumeForMusicSources();
 }
 
 void AudioManager::PlayMusic(AudioClip clip, float volumePercentage, float fadeTime) {

@@ -1,6 +1,7 @@
 #include "framework/console/LogTab.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Symbols.h"
 #include "engine/gui/Gui.h"
 
 namespace Orvane {
@@ -15,7 +16,8 @@ constexpr Color kTypeColors[] = {kWhite, Color::Hex(0xFFEB04), kRed, kRed};
 void LogTab::Record(Log::Level level, const std::string& message) {
     if (level != Log::Level::Error) return;
     const DateTime::Fields now = DateTime::Now().Split();
-    logInformations.push_back({fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second), Error, message});
+    logInformations.push_back(
+        {fmt::format("{:02}:{:02}:{:02}", now.hour, now.minute, now.second), Error, message, StackTrace()});
     ++filters[Error].count;
     if (logInformations.size() <= kMaxLogCount) return;
     logInformations.pop_front();
@@ -31,7 +33,9 @@ void LogTab::Draw(float referenceHeight) {
             if (filters[logInformations[i].type].isShown) DrawEntry(i);
     });
     Gui::ScrollView("chosen", 0, [this] {
-        if (currentLogIndex >= 0) Gui::Label(logInformations[currentLogIndex].message);
+        if (currentLogIndex < 0) return;
+        const LogData& chosen = logInformations[currentLogIndex];
+        Gui::Label(chosen.message + "\r\n\r\n" + chosen.stackTrace);
     });
 }
 
@@ -47,7 +51,7 @@ void LogTab::DrawFilters() {
 }
 
 void LogTab::DrawEntry(int index) {
-    const auto& [time, type, message] = logInformations[index];
+    const auto& [time, type, message, stackTrace] = logInformations[index];
     const bool isChosen = index == currentLogIndex;
     if (Gui::Toggle(fmt::format("[{}] [{}]", kTypeNames[type], time), isChosen, kTypeColors[type]) && !isChosen)
         currentLogIndex = index;

@@ -28,6 +28,7 @@ private:
         std::string time;
         Type type;
         std::string message;
+        std::string stackTrace;
     };
     struct Filter {
         int count = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "framework/tween/TweenManager.h"
 
 namespace Orvane {
 
@@ -47,7 +48,7 @@ TweenCase& TweenCase::Complete() {
 }
 
 TweenCase& TweenCase::Kill() {
-    isActive = false;
+    if (std::exchange(isActive, false)) TweenManager::MarkForKilling(*this);
     return *this;
 }
 

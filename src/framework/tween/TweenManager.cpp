@@ -12,6 +12,7 @@ constexpr std::array kLoops{TweenType::Update, TweenType::FixedUpdate, TweenType
 
 struct Loop {
     TweenManager::Tweens tweens;
+    std::vector<const TweenCase*> killingTweens;
     int framesCount = 0;
 };
 
@@ -43,6 +44,14 @@ TweenCase& TweenManager::AddTween(std::unique_ptr<TweenCase> tween, TweenType tw
     tween->SetType(tweenType).StartTween();
     tween->isActive = true;
     return *LoopOf(tweenType).tweens.emplace_back(std::move(tween));
+}
+
+void TweenManager::MarkForKilling(const TweenCase& tween) {
+    LoopOf(tween.Type()).killingTweens.push_back(&tween);
+}
+
+void TweenManager::RemoveActiveTween(const TweenCase& tween) {
+    std::erase_if(LoopOf(tween.Type()).tweens, [&](const auto& each) { return each.get() == &tween; });
 }
 
 void TweenManager::Pause(TweenType tweenType) {
@@ -93,7 +102,7 @@ void TweenManager::Tick(TweenType tweenType, float unscaledStep) {
         // One whose callback fails would otherwise fail again in every frame and hold up those after it.
         if (!Protected([&] { tween.Tick(scaledStep, unscaledStep); })) tween.Kill();
     }
-    std::erase_if(loop.tweens, [](const auto& tween) { return !tween->IsActive(); });
+    for (const TweenCase* killed : std::exchange(loop.killingTweens, {})) RemoveActiveTween(*killed);
 }
 
 }  // namespace Orvane

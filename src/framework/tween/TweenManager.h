@@ -57,6 +57,12 @@ public:
     static void StopRoutine(TaskId routine) { Instance().Stop(routine); }
 
 private:
+    friend class TweenCase;
+
+    /// It is removed at the end of its loop's tick, so that a pass never sees its list shift.
+    static void MarkForKilling(const TweenCase& tween);
+    static void RemoveActiveTween(const TweenCase& tween);
+
     void OnUpdate() override;
     void OnFixedUpdate() override;
     void OnLateUpdate() override;

@@ -9,7 +9,7 @@ namespace Talvine::UI {
 /// Slides the texture of its image's material, and so of every image that shares it.
 class BgScrollerImage final : public Component {
 public:
-    /// What the material's shader adds to its texture coordinates.
+    /// What a material such as "Scrolling" adds to its texture coordinates.
     static constexpr ShaderProperty kOffset = "_MainTexOffset";
 
     /// Textures a second.

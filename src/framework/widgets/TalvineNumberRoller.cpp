@@ -2,6 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "framework/core/NumberFormat.h"
+#include "framework/pages/UIManager.h"
 
 namespace Talvine::UI {
 namespace {
@@ -12,7 +13,7 @@ constexpr std::int64_t kOne = 1'000'000'000;
 
 std::string Formatted(std::int64_t value, Format format) {
     switch (format) {
-        case Format::Gold: return value < 10'000'000 ? GroupedText(value) : GroupedQuotientText(value, 1'000'000) + "M";
+        case Format::Gold: return UIManager::GetGoldStr(value);
         case Format::Diamond:
             if (value >= 1'000'000) return GroupedQuotientText(value, 1'000'000) + "M";
             return value < 10'000 ? GroupedText(value) : GroupedQuotientText(value, 1'000) + "K";

@@ -98,6 +98,12 @@ public:
     std::vector<CharacterLodData> SkinnedMeshLodList;  ///< The most detailed first.
     std::vector<AnimClip> AnimClips;
 
+    // For whoever authors a character. Playing it needs none of them.
+    int MaxFPS = 25;
+    float BonePosPrecision = 0.008f;
+    int BakeAnimTotalSize = 0;         ///< The pixels of all its clips at all levels.
+    Vector2 BakeAnimTextureIdealSize;  ///< The rows of an animation texture that those take.
+
 private:
     std::optional<std::map<std::string, int, std::less<>>> animAliasMapIndex;
 };

@@ -47,8 +47,18 @@ AnimClip ReadClip(const Json& entry, std::string_view allFrames) {
     return clip;
 }
 
+void MeasureBakes(CharacterAsset& asset) {
+    for (const AnimClip& clip : asset.AnimClips)
+        for (const CharacterLodData& level : asset.SkinnedMeshLodList)
+            asset.BakeAnimTotalSize += clip.FrameCount * level.StaticMesh->VertexCount();
+    constexpr int kWidth = AnimTexture::kWidth;
+    asset.BakeAnimTextureIdealSize = Vector2(kWidth, (asset.BakeAnimTotalSize + kWidth - 1) / kWidth);
+}
+
 void Read(const Json& file, CharacterAsset& asset) {
     asset.material = Material::Find(file.at("Material").get<std::string>());
+    asset.MaxFPS = file.value("MaxFPS", asset.MaxFPS);
+    asset.BonePosPrecision = file.value("BonePosPrecision", asset.BonePosPrecision);
     file.at("ExportBoneNames").get_to(asset.ExportBoneNames);
     for (const Json& alias : file.at("AnimAliasList"))
         asset.AnimAliasList.push_back({alias.at("Alias"), alias.at("AnimName")});
@@ -57,6 +67,7 @@ void Read(const Json& file, CharacterAsset& asset) {
     const std::string allFrames = Resources::Read(file.at("Frames").get<std::string>());
     for (const Json& clip : file.at("AnimClips")) asset.AnimClips.push_back(ReadClip(clip, allFrames));
     asset.UpdateAnimAliasMapIndex();
+    MeasureBakes(asset);
 }
 
 }  // namespace

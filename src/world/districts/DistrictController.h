@@ -61,9 +61,13 @@ public:
     void UpdateLocationCount();
     bool HasRoom() const;
     int TotalPassengerCount() const { return counts.passengers; }
+    void SetTotalPassengerCount(int count) { counts.passengers = count; }
     int TotalLocation() const { return counts.places; }
+    void SetTotalLocation(int count) { counts.places = count; }
     int QueuePassengerCount() const { return counts.queuePassengers; }
+    void SetQueuePassengerCount(int count) { counts.queuePassengers = count; }
     int TotalQueueLocation() const { return counts.queuePlaces; }
+    void SetTotalQueueLocation(int count) { counts.queuePlaces = count; }
 
     // Its page.
 

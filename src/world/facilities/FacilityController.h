@@ -69,6 +69,7 @@ public:
     // Points. (FacilityPoints.cpp)
 
     const std::vector<InteractionPoint*>& Points() const { return points; }
+    void SetPoints(std::vector<InteractionPoint*> newPoints) { points = std::move(newPoints); }
     int TotalLocation() const { return static_cast<int>(points.size()); }
     int TotalPassengerCount() const;
     /// Null when there is no room. `passenger` holds the point; without one this only looks.
@@ -105,9 +106,12 @@ public:
     void QueueTimeSpeedUp(float speedUpDuration = 0);
     /// In seconds; 0 while nobody is served.
     float QueueTimeDuration() const { return queueTimeDuration; }
+    void SetQueueTimeDuration(float seconds) { queueTimeDuration = seconds; }
     float QueueTimeElapsed() const { return queueTimeElapsed; }
+    void SetQueueTimeElapsed(float seconds) { queueTimeElapsed = seconds; }
     /// Null before the first wait.
     QueueCountDownItem* GetQueueCountDownItem() const { return queueCountDownItem.Get(); }
+    void SetQueueCountDownItem(Handle<QueueCountDownItem> item) { queueCountDownItem = item; }
 
     /// The anchor of its indicators.
     SceneObject& WorldUIPosition() const;

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/core/SceneObjectExtensions.h"
 #include "world/WorldLayers.h"
 #include "world/districts/DistrictMeshes.h"
 #include "world/districts/DistrictsManager.h"
@@ -95,7 +96,8 @@ void FacilityModel::ShowOrHideDistrict(SceneObject& model) {
 
 // The cuts stay with the facility: on the pooled model they would follow it into its next use as a highlight.
 void FacilityModel::AddNavMeshCut(SceneObject& model) {
-    if (!facility.Settings().customCut) return CutGroundAt(Object(), BoundsOfTree(model).Size());
+    if (!facility.Settings().customCut)
+        return CutGroundAt(Object(), SceneObjectExtensions::GetBoundsRecursive(model).Size());
     for (CustomCut* marker : Object().GetAllInChildren<CustomCut>(Search::InactiveToo)) marker->SetCut();
 }
 
@@ -105,7 +107,7 @@ void FacilityModel::ShowBuildEffect(SceneObject& model) const {
     if (const SceneObject* box = facility.Settings().customBuildEffectTrans.Get())
         effect->Show(box->Position(), {}, glm::abs(box->Rotation() * box->LocalScale()) * 2.0f);
     else
-        effect->Show(model.Position(), {}, BoundsOfTree(model).Size() * 2.0f);
+        effect->Show(model.Position(), {}, SceneObjectExtensions::GetBoundsRecursive(model).Size() * 2.0f);
 }
 
 void FacilityModel::TryCombineMeshes() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "framework/core/ScriptableObjectSingleton.h"
 #include "world/StationFile.h"
 #include "world/WorldLayers.h"
 #include "world/facilities/CustomCut.h"
@@ -29,6 +30,13 @@ FacilitySettings ReadSettings(SceneObject& facility, const Json& kind) {
         .customBuildEffectTrans = AddMarker(facility, "BuildEffectBox", kind.at("customBuildEffectTrans")),
         .cameraFocusBounds = AddMarker(facility, "CameraBounds", kind.at("cameraFocusBounds")),
     };
+    ReadMember(kind, "endReachedDistance", settings.endReachedDistance);
+    ReadMember(kind, "JumpAreaDistance", settings.JumpAreaDistance);
+    ReadMember(kind, "starUseMainBodyPos", settings.starUseMainBodyPos);
+    ReadMember(kind, "starOffset", settings.starOffset);
+    ReadMember(kind, "customCut", settings.customCut);
+    ReadMember(kind, "cameraOffsetSize", settings.cameraOffsetSize);
+    ReadMember(kind, "cameraOffsetPos", settings.cameraOffsetPos);
     for (const Json& effect : kind.at("interactEffectPrefabs")) settings.interactEffectPrefabs.push_back({effect});
     return settings;
 }
@@ -48,6 +56,12 @@ void AddWorker(SceneObject& facility, const Json& marker, const std::string& mod
     worker.Add<Animator>().AddState("Idle", std::move(idle)).AtStart().Looping();
 }
 
+void AddPoint(SceneObject& facility, const Json& marker) {
+    InteractionPoint& point = AddMarker(facility, "Point", marker).Add<InteractionPoint>();
+    if (const auto own = marker.find("interactionModelPos"); own != marker.end())
+        point.interactionModelPos = AddMarker(facility, "InteractionModelPos", *own);
+}
+
 std::vector<Handle<TrainDoor>> AddDoors(SceneObject& platform, const Json& markers) {
     std::vector<Handle<TrainDoor>> doors;
     for (const Json& marker : markers) doors.emplace_back(AddMarker(platform, "Door", marker).Add<TrainDoor>());
@@ -56,7 +70,7 @@ std::vector<Handle<TrainDoor>> AddDoors(SceneObject& platform, const Json& marke
 
 void BuildFacility(SceneObject& facility, const std::string& path, const Json& kind) {
     for (const Json& marker : kind.at("workers")) AddWorker(facility, marker, "Models/" + path + "_Staff");
-    for (const Json& point : kind.at("points")) AddMarker(facility, "Point", point).Add<InteractionPoint>();
+    for (const Json& marker : kind.at("points")) AddPoint(facility, marker);
     for (const Json& cut : kind.at("customCuts")) AddMarker(facility, "Cut", cut).Add<CustomCut>();
 
     const FacilitySettings settings = ReadSettings(facility, kind);
@@ -64,7 +78,7 @@ void BuildFacility(SceneObject& facility, const std::string& path, const Json& k
     if (controller == "EntranceController")
         facility.Add<EntranceController>(settings, kind.at("VehicleType").get<VehicleType>());
     else if (controller == "ToiletController")
-        facility.Add<ToiletController>(settings);
+        ReadMember(kind, "openDoorDistance", facility.Add<ToiletController>(settings).openDoorDistance);
     else if (controller == "PlatformController")
         facility.Add<PlatformController>(settings, AddDoors(facility, kind.at("doors")));
     else

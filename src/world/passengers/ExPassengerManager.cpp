@@ -40,7 +40,11 @@ void ExPassengerManager::Spawn() {
 }
 
 void ExPassengerManager::OnUpdate() {
-    if (!pauseCar && trip.Drive(vehicleSpeed * Time::Delta())) StartRoutine(Unload());
+    if (pauseCar) return;
+    if (trip.Drive(vehicleSpeed * Time::Delta()))
+        StartRoutine(Unload());
+    else
+        pauseCar = trip.DistanceLeft() <= 0;
 }
 
 Routine ExPassengerManager::Unload() {

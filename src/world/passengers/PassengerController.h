@@ -61,7 +61,9 @@ public:
     void SetInteractionTimeElapsed(float seconds) { interactionTimeElapsed = seconds; }
 
     SceneObject& PassengerModel() const { return *passengerModel; }
+    void SetPassengerModel(SceneObject& model) { passengerModel = model; }
     CrowdAnimation::Character& GpuMesh() const;
+    void SetGpuMesh(Handle<CrowdAnimation::Character> character) { gpuMesh = character; }
     SceneObject& InteractionUIPosition() const { return *interactionUIPosition; }
     SceneObject& EmojiUIPosition() const { return *emojiUIPosition; }
 

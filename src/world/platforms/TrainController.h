@@ -24,9 +24,13 @@ public:
     static TrainState State();
 
     int TrainId() const { return trainId; }
+    void SetTrainId(int id) { trainId = id; }
     const Cfg::railway::TrainData& TbTrainData() const { return *tbTrainData; }
+    void SetTbTrainData(const Cfg::railway::TrainData& row) { tbTrainData = &row; }
     SceneObject& TrainModel() const { return *trainModel; }
+    void SetTrainModel(SceneObject& model) { trainModel = model; }
     int PlatformId() const { return platformId; }
+    void SetPlatformId(int id) { platformId = id; }
 
 private:
     Vector3 HaltPosition() const;

@@ -30,7 +30,7 @@ DayNightState DayNightManager::CurrentState() {
 
 void DayNightManager::SetCurrentState(DayNightState state) {
     PerRun<Sky>().state = state;
-    streetLamp->SetActive(state == DayNightState::Night);
+    Instance().streetLamp->SetActive(state == DayNightState::Night);
 }
 
 void DayNightManager::OnUpdate() {

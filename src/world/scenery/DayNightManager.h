@@ -17,7 +17,11 @@ enum class DayNightState { Day, Night };
 class DayNightManager : public Singleton<DayNightManager> {
 public:
     void Init();
+    /// Applies the game clock's hour and minute to the shaders and the lamps.
+    void SetNightColor();
     static DayNightState CurrentState();
+    /// Also switches the street lamps.
+    static void SetCurrentState(DayNightState state);
 
     // Set by the scene. The curves run from midnight (0) to midnight (1).
     Curve nightRatioCurve;
@@ -28,8 +32,6 @@ public:
 
 private:
     void OnUpdate() override;
-    void SetNightColor();
-    void SetCurrentState(DayNightState state);
 
     // Two thresholds, so that the lamps do not flicker while the light hovers around one.
     static constexpr float kDusk = 0.8f;

@@ -214,6 +214,23 @@ TEST_F(Rendering, FlatPiecesShowClipsEffectsGlyphsAndWhatACameraPainted) {
     EXPECT_TRUE(Shows(78, 75, kRed));
 }
 
+TEST_F(Rendering, AScrollingPictureWrapsRound) {
+    Texture stripes(2, 1);
+    stripes.repeats = true;
+    stripes.SetPixel(0, 0, kRed);
+    stripes.SetPixel(1, 0, kGreen);
+    stripes.Apply();
+    const auto material = Material::Find("Scrolling");
+    Drawing::Current().onOverlay.Add(*camera, [&](DrawList& list) {
+        AddSquare(list, {&stripes, material.get()}, Rect::FromSize({0, 0}, {100, 100}));
+    });
+    for (const auto& [offset, left] : {std::pair{0.0f, kRed}, {1.5f, kGreen}}) {
+        material->SetVector("_MainTexOffset", {offset, 0, 0, 0});
+        Draw();
+        EXPECT_TRUE(Shows(25, 50, left)) << offset;
+    }
+}
+
 TEST_F(Rendering, EveryMaterialCompilesAndGuideMasksLeaveTheirHole) {
     MeshRenderer& tile = Place(Tile(kWhite), {});
     for (const char* name : {"RailwayHighlight", "BlobShadow"}) {
