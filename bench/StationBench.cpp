@@ -1,73 +1,41 @@
-// The fully built station with a crowd in it. Frames are the scripted player's, 1/60 s each.
+// The fully built station with a crowd in it and the main screen open. Frames are the scripted player's, 1/60 s each.
 
-#include <benchmark/benchmark.h>
-#include <fmt/format.h>
-
-#include "data/tables/TableManager.h"
-#include "tools/playtest/Player.h"
-#include "world/passengers/PassengersManager.h"
+#include "bench/Film.h"
 
 namespace Playtest {
 namespace {
-
-using namespace Railway;
-
-/// With every kind of passenger in play, a train at each platform and the camera over the hall. The crowd has had
-/// time to spread, and its clips to be baked.
-void FillStation(Player& player, int passengers, int cameraSize) {
-    player.Do("start");
-    player.Do("max-station");
-    player.Do(fmt::format("camera 32 34 {}", cameraSize));
-    player.Do("crowd 20");
-    const PassengerKinds& kinds = PassengersManager::Instance().kinds;
-    player.WaitUntil(600, [&] { return kinds.Count() == TableManager::TbPassengers().Count(); });
-
-    player.Do("set /GameHour 11");
-    player.Do("set /GameMinute 45");
-    for (int platform = 0; platform < 5; ++platform)
-        player.Do(fmt::format("schedule {} 12 {}", TableManager::TbTrains()[platform].Id, platform));
-    player.Do(fmt::format("crowd {}", passengers));
-    player.Wait(20);
-}
 
 /// One frame without drawing, as the mean of a game hour. Target: 0.6 ms with 675 passengers, and from there on no
 /// faster than the crowd grows.
 void UpdateStation(benchmark::State& state) {
     Player player;
+    player.Do("start");
     FillStation(player, static_cast<int>(state.range(0)), 35);
     for (auto _ : state) player.Step();
 }
-BENCHMARK(UpdateStation)
-    ->ArgName("passengers")
-    ->Arg(0)
-    ->Arg(675)
-    ->Arg(2000)
-    ->Arg(5000)
-    ->Iterations(1800)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(UpdateStation)->ArgName("passengers")->Arg(675)->Arg(5000)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
-/// The median frame, updated and drawn at 720 x 1280, by the wall clock. Targets with the software renderer: 16.7 ms
-/// at size 15, 33 ms at size 35, and 150 draw calls.
-void DrawStation(benchmark::State& state) {
+/// The median frame, updated and drawn. Targets with the software renderer: 16.7 ms and 50,000 triangles at size 15,
+/// 33 ms and 100,000 triangles at size 35, and 150 draw calls.
+void DrawStation(benchmark::State& state, int cameraSize, int passengers, std::string_view page) {
     Player player;
-    FillStation(player, static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
-    player.Do("frames 10");  // Shaders are compiled and meshes uploaded when they are first drawn.
+    player.Do("start");
+    FillStation(player, passengers, cameraSize);
+    if (!page.empty()) player.Do("open " + std::string(page));
+    Film film(player);
+    player.Wait(1);  // This run has drawn nothing yet.
+    film.Cut();
     for (auto _ : state) {
-        const Json frames = player.Do("frames 200");
-        const double milliseconds =
-            frames["updateMs"]["median"].get<double>() + frames["drawMs"]["median"].get<double>();
-        state.SetIterationTime(milliseconds / 1000);
-        state.counters["drawCalls"] = frames["drawCalls"].get<double>();
-        state.counters["triangles"] = frames["triangles"].get<double>();
+        player.Wait(2);
+        film.ReportMedian(state);
     }
 }
-BENCHMARK(DrawStation)
-    ->ArgNames({"size", "passengers"})
-    ->Args({15, 300})
-    ->Args({35, 675})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawStation, Size15With300, 15, 300, "")->Apply(PlayedOnce);
+BENCHMARK_CAPTURE(DrawStation, Size35With675, 35, 675, "")->Apply(PlayedOnce);
+BENCHMARK_CAPTURE(DrawStation, UnderShop, 15, 300, "ShopPage")->Apply(PlayedOnce);
+BENCHMARK_CAPTURE(DrawStation, UnderDistrictPage, 15, 300, "FacilityRefitPage")->Apply(PlayedOnce);
+BENCHMARK_CAPTURE(DrawStation, UnderPopUp, 15, 300, "SettingsPage")->Apply(PlayedOnce);
+BENCHMARK_CAPTURE(DrawStation, UnderChest, 15, 300, "ShopOpenBoxPage")->Apply(PlayedOnce);
 
 }  // namespace
 }  // namespace Playtest

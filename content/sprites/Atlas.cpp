@@ -19,6 +19,8 @@ constexpr int kPageSize = 2048;
 // Sprites lie in whole cells of this many pixels, so that the first three mipmaps never mix two of them.
 constexpr int kCell = 8;
 constexpr int kMargin = 4;
+// A page is decoded and held whole. So a larger picture, of which few show at a time, has a page to itself.
+constexpr int kMostSharedPixels = 240 * 240;
 
 int CellsFor(int pixels) {
     return (pixels + 2 * kMargin + kCell - 1) / kCell;
@@ -102,9 +104,16 @@ json Pack(std::span<const AtlasSprite> sprites) {
     });
 
     std::vector<std::vector<stbrp_rect>> layouts;
+    const auto isLarge = [&](const stbrp_rect& cells) {
+        return images[cells.id].Width() * images[cells.id].Height() > kMostSharedPixels;
+    };
+    std::vector<stbrp_rect> large;
+    std::ranges::copy_if(waiting, std::back_inserter(large), isLarge);
+    std::erase_if(waiting, isLarge);
     while (!waiting.empty())
         if (layouts.emplace_back(FillPage(waiting)).empty())
             throw BakeError(fmt::format("the sprite {} is larger than an atlas", sprites[waiting[0].id].name));
+    for (const stbrp_rect& cells : large) layouts.push_back({cells});
 
     std::vector<json> pages(layouts.size());
     InParallel(pages.size(), [&](std::size_t i) { pages[i] = DrawPage(layouts[i], sprites, images); });
@@ -114,7 +123,7 @@ json Pack(std::span<const AtlasSprite> sprites) {
 }  // namespace
 
 void WriteAtlas(Bake& bake, const std::string& name, std::span<const AtlasSprite> sprites) {
-    std::string inputs = "atlas 1";
+    std::string inputs = "atlas 2";
     for (const AtlasSprite& sprite : sprites)
         inputs += fmt::format("\n{} {} {} ", sprite.name, sprite.scale, fmt::join(sprite.border, " ")) + sprite.png;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScreenCover.h"
 #include "framework/config/BuildConfig.h"
 #include "framework/pages/UIBasePage.h"
 #include "theme/Containers.h"
@@ -40,6 +41,8 @@ void SlideUp(AnchoredRect& stage, CanvasGroup& group, float away) {
 void SlideAcross(AnchoredRect& stage, CanvasGroup& group, float away) {
     stage.SetAnchoredX(std::max(away, 0.0f) * kPageSize.x / 4);
     group.SetAlpha(1 - away);
+    // Once the ground is opaque, the station need not be drawn beneath it.
+    group.Object().Get<ScreenCover>()->SetEnabled(away < 0.001f);
 }
 
 void AnimatePage(SceneObject& page, Entrance entrance) {
@@ -122,7 +125,11 @@ View FullScreen(View header, View body, Color ground) {
     View topBar =
         Stack(header.Width(kPageSize.x - 4 * kStep)).Named("TopBar").On("top_bar").Height(156).Pad({0, 8, 0, 0});
     return Page(Layering::InOrder, SlideAcross, View("Ground").With<Image>().Tint(ground).Cover().Solid(),
-                Column(std::move(topBar), body.Width(kPageSize.x).GrowY()).Gap(0));
+                Column(std::move(topBar), body.Width(kPageSize.x).GrowY()).Gap(0))
+        .With<ScreenCover>([ground](ScreenCover& cover) {
+            cover.color = ground;
+            cover.SetEnabled(false);
+        });
 }
 
 View Curtain(View content) {

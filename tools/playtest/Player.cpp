@@ -79,7 +79,7 @@ Json Player::Do(std::string_view line) {
 }
 
 void Player::Step(const Action& draw) {
-    if (!application->IsQuitRequested()) application->Frame(frameSeconds, draw);
+    if (!application->IsQuitRequested()) application->Frame(frameSeconds, draw ? draw : drawEveryFrame);
     secondsPlayed += frameSeconds;
     if (application->IsQuitRequested()) throw CommandError(application->Failure().value_or("the game has quit"));
 }

@@ -58,6 +58,9 @@ public:
     /// Since the last command ended.
     int ErrorCount() const { return errorCount; }
 
+    /// When set, draws the frames that would otherwise not be drawn.
+    Action drawEveryFrame;
+
     /// What `expect` looks at: the last answer that had any members, and the values that were remembered by name.
     Json lastAnswer = Json::object();
     std::map<std::string, Json> remembered;

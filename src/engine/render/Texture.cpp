@@ -101,6 +101,7 @@ std::uint8_t* Texture::At(int x, int y) const {
     if (pixels.empty() && !file.empty()) Decode();
     // A large table that is filled from the top takes memory only as far as it has come.
     const std::size_t rowSize = static_cast<std::size_t>(width) * BytesPerPixel();
+    pixels.reserve(height * rowSize);
     if (pixels.size() < (y + 1) * rowSize) pixels.resize((y + 1) * rowSize);
     return &pixels[y * rowSize + x * BytesPerPixel()];
 }

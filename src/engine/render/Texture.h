@@ -47,6 +47,7 @@ public:
     bool repeats = false;
 
 private:
+    friend class GlPictures;
     friend class GlTexture;
     struct Rows {
         int first = 0, end = 0;

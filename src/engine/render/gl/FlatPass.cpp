@@ -34,6 +34,7 @@ FlatPass::FlatPass(GlPrograms& programs, FrameStatistics& statistics) : programs
 }
 
 void FlatPass::Draw(const DrawList& list, const Matrix& flip) {
+    pictures.Prepare(list);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

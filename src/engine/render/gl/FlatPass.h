@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GlPictures.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ public:
 private:
     GlPrograms& programs;
     FrameStatistics& statistics;
+    GlPictures pictures;
     const std::shared_ptr<Material> standard = Material::Find("Flat");
     GlVertexArray vertexArray;
     GlBuffer vertices, indices;
