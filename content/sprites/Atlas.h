@@ -19,7 +19,8 @@ struct AtlasSprite {
 };
 
 /// Packs the sprites into `Atlases/<name>.png` and `.json`. What does not fit on one page of 2048 x 2048 pixels goes
-/// on to `<name>2`, `<name>3` and so on, as does each large sprite. Colours bleed outwards, so filtering and mipmaps leave no dark fringes.
+/// on to `<name>2`, `<name>3` and so on, as does each large sprite. Colours bleed outwards, so filtering and mipmaps
+/// leave no dark fringes.
 void WriteAtlas(Bake& bake, const std::string& name, std::span<const AtlasSprite> sprites);
 
 }  // namespace Content

@@ -94,7 +94,8 @@ void GlTexture::Upload(const Texture& texture) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width, end - first, format.channels, format.type,
                     texture.At(0, first));
     if (texture.filter == Texture::Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    if (!texture.file.empty() && texture.revision == 0) texture.pixels = std::vector<std::uint8_t>();  // The file has them.
+    if (!texture.file.empty() && texture.revision == 0)
+        texture.pixels = std::vector<std::uint8_t>();  // The file has them.
 }
 
 GlMesh& GlMesh::Bind(const Mesh& mesh) {
