@@ -11,7 +11,7 @@ namespace {
 /// On the fully built station: a facility's model with its cut and both combined meshes of its district. The cut is
 /// taken away in between, so that every run traces the navigation mesh anew. Target: 8 ms.
 void PlaceModel(benchmark::State& state, int facilityId) {
-    Playtest::Player player;
+    Playtest::Player player({.skipsTutorial = true});
     player.Do("start");
     player.Do("max-station");
     FacilityController& facility = DistrictsManager::Facility(facilityId);

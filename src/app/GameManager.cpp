@@ -29,6 +29,8 @@
 #include "world/scenery/DayNightManager.h"
 #include "world/scenery/SpecialFacilityManager.h"
 #include "world/vehicles/VehiclesManager.h"
+#include "services/tutorial/guide/DialogManager.h"
+#include "services/tutorial/guide/GuideManager.h"
 
 namespace Railway {
 namespace {
@@ -108,8 +110,6 @@ void GameManager::OnStart() {
 // Each may rely on those before it.
 void GameManager::InitManagers() {
     RecordManager::Instance().Init();
-    // The game has no opening lesson, so every player is past it.
-    RecordManager::Data().SetComplete(NoviceManager::kStartPhase, true);
     FacilityEffectManager::Instance();
     UIManager::Init();
     CameraController::Instance().Init();
@@ -122,6 +122,9 @@ void GameManager::InitManagers() {
     GameTimeManager::Instance();
     TaskManager::Instance().Init();
     SpecialFacilityManager::Instance().Init();
+    GuideManager::Instance().Init();
+    DialogManager::Instance().Init();
+    NoviceManager::Instance().Init();
     ExPassengerManager::Instance().Init();
     DayNightManager::Instance().Init();
     SeasonPassManager::Instance().Init();

@@ -15,6 +15,7 @@
 #include "world/passengers/PassengersScene.h"
 #include "world/scenery/Scenery.h"
 #include "world/vehicles/VehiclesManager.h"
+#include "services/tutorial/Tutorial.h"
 
 namespace Railway {
 namespace {
@@ -34,6 +35,7 @@ void BuildPageRoot() {
     root.Add<UIManager>();
     BuildCameraAnchors(root);
     Theme::Widget<FlyItemManager>().BuildUnder(root);
+    BuildTutorial(camera);
 }
 
 void Build() {

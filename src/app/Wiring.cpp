@@ -39,6 +39,7 @@ public:
         FlyItemManager::Instance().FlyFromScreenPoint(FlyItemType::Star, screenPoint, 1, onArrival);
     }
     void ShowTaskToast(int slotIndex, int taskIndex) override {
+        if (NoviceManager::IsGuiding()) return;
         UIManager::Open<TaskPopDialog>(UIConfig::Instance().TaskPopDialog).Init(slotIndex, taskIndex);
     }
     void OpenDistrictBuildPage(DistrictController& district) override {

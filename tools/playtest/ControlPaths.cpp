@@ -1,7 +1,6 @@
 #include "tools/playtest/ControlPaths.h"
 
-#include <charconv>
-
+#include "engine/scene/ObjectPath.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -13,20 +12,6 @@
 namespace Playtest {
 namespace {
 
-/// Takes the last name off a path.
-std::string_view PopName(std::string_view& names) {
-    const std::size_t slash = names.rfind('/');
-    if (slash == names.npos) return std::exchange(names, {});
-    return std::exchange(names, names.substr(0, slash)).substr(slash + 1);
-}
-
-bool Matches(const SceneObject& object, std::string_view names) {
-    if (PopName(names) != object.Name()) return false;
-    for (const SceneObject* above = object.Parent(); above && !names.empty(); above = above->Parent())
-        if (std::string_view rest = names; PopName(rest) == above->Name()) names = rest;
-    return names.empty();
-}
-
 std::vector<AnchoredRect*> VisibleWithin(SceneObject& top) {
     std::vector<AnchoredRect*> controls = top.GetAllInChildren<AnchoredRect>();
     std::erase_if(controls, [](const AnchoredRect* control) {
@@ -37,18 +22,12 @@ std::vector<AnchoredRect*> VisibleWithin(SceneObject& top) {
 }
 
 /// Looks for a match and counts off the ones that it must pass over first.
-struct Query {
-    explicit Query(std::string_view path) : names(path) {
-        const std::size_t at = path.rfind('@');
-        if (at == path.npos) return;
-        const char* end = path.data() + path.size();
-        const auto [stop, error] = std::from_chars(path.data() + at + 1, end, toSkip);
-        if (error == std::errc() && stop == end) names = path.substr(0, at);
-    }
+struct Query : ObjectPath {
+    using ObjectPath::ObjectPath;
 
     AnchoredRect* SearchIn(SceneObject& top) {
         for (AnchoredRect* control : VisibleWithin(top))
-            if (Matches(control->Object(), names) && toSkip-- == 0) return control;
+            if (Matches(control->Object()) && toSkip-- == 0) return control;
         return nullptr;
     }
 
@@ -62,9 +41,6 @@ struct Query {
         list.SetScrollPosition(position);
         return nullptr;
     }
-
-    std::string_view names;
-    int toSkip = 0;
 };
 
 }  // namespace
@@ -87,10 +63,16 @@ bool IsWithinReach(const AnchoredRect& control) {
     return hit == &control.Object();
 }
 
+Json DescribeRect(const AnchoredRect& control) {
+    const Rect rect = control.ScreenRect();
+    return {RoundToInt(rect.min.x), RoundToInt(ScreenSize().y - rect.max.y), RoundToInt(rect.Width()),
+            RoundToInt(rect.Height())};
+}
+
 std::string PathOf(const AnchoredRect& control, std::span<AnchoredRect* const> visible) {
     const std::string path = control.Object().Path();
     const auto earlier = std::count_if(visible.begin(), std::ranges::find(visible, &control),
-                                       [&](const AnchoredRect* other) { return Matches(other->Object(), path); });
+                                       [&](const AnchoredRect* other) { return ObjectPath(path).Matches(other->Object()); });
     return earlier == 0 ? path : fmt::format("{}@{}", path, earlier);
 }
 

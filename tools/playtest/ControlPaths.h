@@ -13,6 +13,8 @@ std::vector<AnchoredRect*> VisibleControls();
 Rect RectInView(const AnchoredRect& control);
 /// Whether it is a usable button that a tap on its middle would reach just now.
 bool IsWithinReach(const AnchoredRect& control);
+/// `[x, y, width, height]` in pixels from the top left.
+Json DescribeRect(const AnchoredRect& control);
 
 /// A path that matches just this one of the `visible` controls.
 std::string PathOf(const AnchoredRect& control, std::span<AnchoredRect* const> visible);

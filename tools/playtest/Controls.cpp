@@ -2,6 +2,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "tools/playtest/ControlPaths.h"
+#include "tools/playtest/Guide.h"
 #include "tools/playtest/WayBack.h"
 
 namespace Playtest {
@@ -31,14 +32,11 @@ const char* KindOf(const SceneObject& object) {
 
 Json Describe(const AnchoredRect& control, std::string path) {
     SceneObject& object = control.Object();
-    const Rect rect = control.ScreenRect();
     const auto* pressable = object.Get<Pressable>();
     const std::vector<Label*> labels = LabelsOf(object);
     Json entry{{"kind", KindOf(object)},
                {"path", std::move(path)},
-               {"rect",
-                {RoundToInt(rect.min.x), RoundToInt(ScreenSize().y - rect.max.y), RoundToInt(rect.Width()),
-                 RoundToInt(rect.Height())}},
+               {"rect", DescribeRect(control)},
                {"enabled", !pressable || pressable->IsUsable()},
                {"text", TextOf(labels)},
                {"overflow", std::ranges::any_of(labels, &Label::Overflows)}};
@@ -55,7 +53,7 @@ Json Ui(Player&, Arguments& arguments) {
     for (const AnchoredRect* control : visible)
         if (KindOf(control->Object()) && (listsAll || !RectInView(*control).IsEmpty()))
             controls.push_back(Describe(*control, PathOf(*control, visible)));
-    return {{"pages", OpenPages()}, {"controls", std::move(controls)}};
+    return {{"pages", OpenPages()}, {"controls", std::move(controls)}, {"guide", DescribeGuide()}};
 }
 
 /// Names may hold spaces, with or without quotes round the path.

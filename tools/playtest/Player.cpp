@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/storage/Storage.h"
+#include "tools/playtest/Guide.h"
 
 namespace Playtest {
 namespace {
@@ -47,6 +48,7 @@ void Player::Boot() {
     Protected([this] {
         SaveStore& saves = Storage::Current().saves;
         if (const auto record = std::exchange(options.record, {})) saves.Save(kRecordKey, *record);
+        if (options.skipsTutorial) SkipTutorial();
         for (const Subject& subject : Subjects())
             if (subject.onBoot) subject.onBoot(*this);
         options.start();

@@ -21,6 +21,8 @@ struct Options {
     std::optional<std::string> record;
     /// A command during which the game logs an error fails.
     bool isStrict = false;
+    /// The player has been through all three phases of the tutorial.
+    bool skipsTutorial = false;
     /// What runs in the new application. A test of the engine can put a scene of its own here.
     Action start = Railway::StartGame;
 };

@@ -9,6 +9,7 @@ Subject Gestures();
 Subject Mangling();
 Subject Memory();
 Subject MonkeyPlay();
+Subject Guide();
 Subject Pages();
 Subject Pictures();
 Subject Preparations();
@@ -26,6 +27,7 @@ std::span<const Subject> Subjects() {
         Mangling(),      // mangle
         Memory(),        // memory
         MonkeyPlay(),    // monkey, playable
+        Guide(),  // follow-guide
         Pages(),         // open
         Pictures(),      // shot, frames
         Preparations(),  // set, give, level, schedule, buy, video

@@ -53,6 +53,7 @@ void AddOptions(CLI::App& commandLine, Options& options) {
     add("--size", "WxH", "The screen (default: 720x1280)", [&](auto& text) { app.screenSize = ParseSize(text); });
     commandLine.add_flag("--debug", app.debug, "A developer build's behaviour");
     commandLine.add_flag("--strict,!--lenient", options.isStrict, "Fail a command during which an error is logged");
+    commandLine.add_flag("--skip-tutorial,!--tutorial", options.skipsTutorial, "Start past all of the tutorial");
     commandLine.footer(CommandList());
 }
 

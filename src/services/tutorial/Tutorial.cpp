@@ -22,13 +22,13 @@ using Lesson = std::vector<View>;
 constexpr int kTicketOffice = 7001, kPowerRoom = 3001, kSupermarket = 5001;
 constexpr int kTicketMachine = 70002, kHall = 90001;
 
-const Shot kWholeStation{{40, 0, 16}, 32};
+const Shot kWholeStation{{41, 0, 14}, 32};
 const Shot kHome{{43, 0, 18}, 22};
 const Shot kAtMachine{{46, 0, 14}, 10};
 const Shot kAtGenerator{{21.5f, 0, 12.5f}, 12};
 const Shot kAtSupermarket{{54, 0, 34.5f}, 17};
 const Shot kAtHall{{32, 0, 41}, 18};
-const Shot kAtPlatform{{19, 0, 61}, 21};
+const Shot kAtPlatform{{16, 0, 61}, 23};
 
 const UIConfig& Pages() {
     return UIConfig::Instance();
@@ -118,13 +118,15 @@ Lesson FirstTrain() {
         Say({"Guide_Boarding"}),
         RunClock(true),
         GlideTo(kAtPlatform, 2.5f),
-        AtSpeed(1.5f, WatchBoarding()),
+        AtSpeed(1.25f, WatchBoarding()),
     };
 }
 
 Lesson FirstTask() {
     return {
-        Say({"Guide_Task_1", "Guide_Task_2"}),
+        Say({"Guide_Task_1"}),
+        GlideTo(kWholeStation, 2.5f),
+        Say({"Guide_Task_2"}),
         Tap(Pages().MainPage, "taskBtn", CircleLeftBottom, 0.2f),
         Tap(Pages().TaskPage, "task0/reclaimBtn", CircleRight),
         Tap(Pages().TaskPage, "closeBtn", CircleRight, 2.2f),
@@ -137,7 +139,7 @@ Lesson SecondLine() {
     return {
         Say({"Guide_Line_1"}),
         TapIfOpen(Pages().TrainLinePage, "unlockBtn", Rect),
-        Tap(Pages().TrainLinePage, "congratsOK", Rect, 2),
+        Tap(Pages().TrainLinePage, "congratsOK", Rect, 3),
         Say({"Guide_Line_2"}),
     };
 }
@@ -150,7 +152,7 @@ Lesson Season() {
         Say({"Guide_Season_2"}),
         TapStar(kTicketMachine),
         Say({"Guide_Season_3"}),
-        Tap(Pages().MainPage, "seasonPassBtn", CircleRightBottom, 0.2f),
+        Tap(Pages().MainPage, "seasonPassBtn", CircleLeft, 0.2f),
         Say({"Guide_Season_4"}),
     };
 }

@@ -12,6 +12,7 @@ public:
     void Init(int facility, Vector3 position);
     /// Sends it to the star meter, where it counts for the season. The pages take no input until it is there.
     void OnStarClick();
+    int FacilityId() const { return facilityId; }
 
 private:
     void OnCreate() override;

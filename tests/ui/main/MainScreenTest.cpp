@@ -14,6 +14,7 @@
 #include "ui/main/ClockInfoBar.h"
 #include "ui/main/StarCollectButton.h"
 #include "world/Screens.h"
+#include "framework/core/GameSettingsPrefs.h"
 
 namespace Railway {
 namespace {
@@ -176,6 +177,7 @@ TEST_F(MainScreen, SidePaneComesAfterItsCooldownAndCountsDownARunningPass) {
 }
 
 TEST_F(MainScreen, TutorialHidesThePageUntilTheSupermarketStandsAndTheOffersThroughout) {
+    GameSettingsPrefs::SetBool("IsCompleteStartPhase", false);
     Record().SetComplete(NoviceManager::kStartPhase, false);
     Wait(0.6);
     EXPECT_FALSE(Shows("shopBtn"));

@@ -7,7 +7,8 @@ using namespace Theme;
 
 namespace {
 
-constexpr float kAboveEdge = 48;
+/// Clear of the main screen's row of buttons.
+constexpr float kAboveEdge = 228;
 /// Far enough to take the station master's cap off the screen too.
 constexpr float kBelowEdge = -840;
 
@@ -27,21 +28,22 @@ View DialogManager::BuildLayout() {
     View name = Row(Text("Guide_Name", kTitle.Sized(44))).On("pill", kHeader).Pad(42, 0).Height(78);
     View arrow = Stack(Icon("icon_pointer", 60).Bobbing()).Pin(kBottomRight, {-30, 24}).Bind(nextArrow);
     View box =
-        Stack(TrainMasterRenderer::Portrait(528).Pin(kTopLeft, {-54, 444}),
+        Stack(TrainMasterRenderer::Portrait(444).Pin(kTopLeft, {-48, 372}),
               View("Ground").On("panel").Cover(Padding::All(-24)),
               Paragraph({}, kBody.Sized(46)).Arrange(Align::Start, Align::Start).Bind(dialogueText, "dialogueText"),
               name.CenterOn(kTop, {18, 0}), std::move(arrow))
             .Named("Box")
             .Arrange(Align::Stretch, Align::Start)
-            .Pad({54, 72, 54, 66})
+            .Pad({54, 66, 96, 42})
             .Width(kPageSize.x - 6 * kStep)
-            .MinHeight(312)
+            .MinHeight(264)
             .Pin(kBottom, {0, kAboveEdge});
     return View("Dialog")
         .Cover()
         .Add(View("Shade").With<Image>().Tint(kInk).Cover())
         .Add(std::move(box))
         .Add(OutsideButton().Bind(nextStepBtn, "nextStepBtn"))
+        .Hidden()
         .Then(AnimateDialog)
         .Bind(animIn);
 }

@@ -1,5 +1,6 @@
 #include "services/tutorial/guide/GuideManager.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/pages/UIManager.h"

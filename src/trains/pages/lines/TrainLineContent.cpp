@@ -8,8 +8,24 @@
 #include "trains/pages/lines/TrainLineController.h"
 #include "trains/pages/lines/TrainLinePage.h"
 #include "trains/pages/roads/TrainSetDestinationPage.h"
+#include "services/tutorial/NoviceManager.h"
 
 namespace Railway {
+namespace {
+
+struct Tutorial {
+    bool showNoviceLinePhase = false;
+};
+
+// The cash may come in while the page is leaving, or lies under the next one.
+void StartLinePhase() {
+    const UIConfig& pages = UIConfig::Instance();
+    if (UIManager::GetPage(pages.TrainLinePage)->IsClosing() || UIManager::IsOpened(pages.TrainSetDestinationPage)) return;
+    if (!std::exchange(PerRun<Tutorial>().showNoviceLinePhase, true))
+        NoviceManager::Instance().ExecutePhase(NoviceManager::Instance().LinePhase);
+}
+
+}  // namespace
 
 void TrainLineNode::Init(int trainId) {
     Object().SetLocalScale(1);
@@ -88,6 +104,7 @@ void TrainLineContent::RefreshUnlockConditions() {
     unlockDescText->SetColor(textColor);
     unlockCashText->SetColor(textColor);
     unlockRateText->SetColor(hasRating ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1));
+    if (canUnlock) StartLinePhase();
 }
 
 void TrainLineContent::RefreshMarkers() {

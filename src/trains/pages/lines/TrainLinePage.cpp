@@ -4,6 +4,7 @@
 #include "trains/TrainsManager.h"
 #include "trains/pages/TrainPageKit.h"
 #include "trains/pages/lines/TrainLineController.h"
+#include "services/tutorial/guide/TrainMasterRenderer.h"
 
 namespace Railway {
 
@@ -40,11 +41,13 @@ void TrainLinePage::OpenCongratsPanel(const std::string& lineName, const Sprite*
     trainLineName->SetText(lineName);
     congratsPanel->SetActive(true);
     congratsAnimator->SetTrigger(Play);
+    TrainMasterRenderer::Instance().Show();
 }
 
 void TrainLinePage::OnCongratsClick() {
     PlayClickSound();
     congratsPanel->SetActive(false);
+    TrainMasterRenderer::Instance().Hide();
 }
 
 }  // namespace Railway

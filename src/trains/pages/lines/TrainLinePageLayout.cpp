@@ -5,6 +5,7 @@
 #include "trains/pages/lines/TrainLineContent.h"
 #include "trains/pages/lines/TrainLineController.h"
 #include "trains/pages/lines/TrainLinePage.h"
+#include "services/tutorial/guide/TrainMasterRenderer.h"
 
 namespace Railway {
 using namespace Theme;
@@ -104,7 +105,7 @@ View TrainLinePage::BuildCongratsPanel() {
                       .Bind(trainLineBg)
                       .Size(960, kBannerHeight)
                       .Shining();
-    return Dimmed(Column(Stack(Rays(900), Icon("mascot", 420).Bobbing()), Ribbon(Title("Lines_Congrats")),
+    return Dimmed(Column(Stack(Rays(900), TrainMasterRenderer::Portrait(480)), Ribbon(Title("Lines_Congrats")),
                          std::move(banner), Paragraph("Lines_CongratsDesc", kBody.Colored(kWhite)).Width(960),
                          TextButton(Green, "Shop7").Bind(congratsOK, "congratsOK"))
                       .Gap(36)

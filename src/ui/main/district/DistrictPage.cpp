@@ -10,6 +10,7 @@
 #include "ui/shop/ShopPage.h"
 #include "world/camera/CameraController.h"
 #include "world/districts/DistrictsManager.h"
+#include "services/tutorial/NoviceManager.h"
 
 namespace Railway {
 namespace {
@@ -21,6 +22,19 @@ bool IsShowing(const TemplateRef& pageTemplate) {
 
 int BuildSeconds(const DistrictController& district) {
     return district.MainBodyController().UpCostTime();
+}
+
+/// The lesson needs the main screen to itself. Where a page lies over that, it waits for the next district's.
+void StartSeasonPhaseIfDue() {
+    RecordData& record = RecordManager::Data();
+    if (record.seasonPassState != SeasonPassState::Enable || record.IsComplete(NoviceManager::kSeasonPhase)) return;
+    const UIConfig& pages = UIConfig::Instance();
+    for (const auto& [name, page] : UIManager::Pages()) {
+        const bool isMainScreen = name == pages.MainPage.path || name == pages.MainInfoBarPage.path ||
+                                  name == pages.TaskPopDialog.path;
+        if (!isMainScreen && page->IsOpened() && !page->IsClosing()) return;
+    }
+    NoviceManager::Instance().ExecutePhase(NoviceManager::Instance().SeasonPhase);
 }
 
 }  // namespace
@@ -56,6 +70,7 @@ void DistrictPage::OnClose() {
     CameraController::Instance().ResetCamera();
     if (!IsShowing(UIConfig::Instance().MainPage)) UIManager::Open(UIConfig::Instance().MainPage);
     SeasonPassManager::Instance().UpdateSeasonState();
+    StartSeasonPhaseIfDue();
     OnLeft();
 }
 
@@ -93,7 +108,7 @@ bool DistrictPage::BuyNextLevel() {
 
 void DistrictPage::OnRequireClick() {
     OnClose();
-    OnCloseComplete.Add(*this, &DistrictPage::Jump);
+    if (!NoviceManager::IsGuiding()) OnCloseComplete.Add(*this, &DistrictPage::Jump);
 }
 
 void DistrictPage::Jump() {

@@ -12,6 +12,7 @@
 #include "ui/main/district/StatRow.h"
 #include "ui/shop/offers/PurchaseOffers.h"
 #include "world/districts/DistrictsManager.h"
+#include "services/tutorial/NoviceManager.h"
 
 namespace Railway {
 namespace {
@@ -174,6 +175,7 @@ void FacilityRefitPage::OnRequireClick() {
 }
 
 void FacilityRefitPage::OnLeft() {
+    if (NoviceManager::IsGuiding()) return;
     const float rating = TableManager::TbDistricts().StationRating();
     if (rating >= kRatingToAskForReview && !AppManager::IsStoreReviewed())
         UIManager::Open(UIConfig::Instance().RatePage);
