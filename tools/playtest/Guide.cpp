@@ -18,7 +18,7 @@ using namespace Railway;
 
 // The pace of someone who plays for the first time.
 constexpr double kReactionSeconds = 1;
-constexpr double kReadingSecondsPerCharacter = 0.015;
+constexpr double kReadingSecondsPerCharacter = 0.025;  // With the typing, 15 characters a second.
 
 const NovicePhase* RunningPhase() {
     return HasGameSceneStarted() ? NoviceManager::Instance().CurPhase() : nullptr;
