@@ -17,6 +17,8 @@
 #include "services/season/SeasonPassManager.h"
 #include "services/tasks/TaskManager.h"
 #include "services/tutorial/NoviceManager.h"
+#include "services/tutorial/guide/DialogManager.h"
+#include "services/tutorial/guide/GuideManager.h"
 #include "trains/GameTimeManager.h"
 #include "trains/TrainsManager.h"
 #include "ui/common/FlyItemManager.h"
@@ -29,8 +31,6 @@
 #include "world/scenery/DayNightManager.h"
 #include "world/scenery/SpecialFacilityManager.h"
 #include "world/vehicles/VehiclesManager.h"
-#include "services/tutorial/guide/DialogManager.h"
-#include "services/tutorial/guide/GuideManager.h"
 
 namespace Railway {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "framework/pages/UIManager.h"
+#include "services/tutorial/Tutorial.h"
 #include "theme/Palette.h"
 #include "theme/View.h"
 #include "ui/common/FlyItemManager.h"
@@ -15,7 +16,6 @@
 #include "world/passengers/PassengersScene.h"
 #include "world/scenery/Scenery.h"
 #include "world/vehicles/VehiclesManager.h"
-#include "services/tutorial/Tutorial.h"
 
 namespace Railway {
 namespace {

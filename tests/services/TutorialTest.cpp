@@ -30,8 +30,8 @@ protected:
             Do(line);
     }
     void OpenTicketOfficeInSeason() {
-        for (const char* line : {"set /SeasonPassState 2", "set /SeasonStartTime \"2026-03-02T09:00:00\"",
-                                 "tap-district 7001", "wait 1"})
+        for (const char* line :
+             {"set /SeasonPassState 2", "set /SeasonStartTime \"2026-03-02T09:00:00\"", "tap-district 7001", "wait 1"})
             Do(line);
     }
     Json Phase() { return Do("ui")["guide"]["phase"]; }

@@ -71,8 +71,9 @@ Json DescribeRect(const AnchoredRect& control) {
 
 std::string PathOf(const AnchoredRect& control, std::span<AnchoredRect* const> visible) {
     const std::string path = control.Object().Path();
-    const auto earlier = std::count_if(visible.begin(), std::ranges::find(visible, &control),
-                                       [&](const AnchoredRect* other) { return ObjectPath(path).Matches(other->Object()); });
+    const auto earlier =
+        std::count_if(visible.begin(), std::ranges::find(visible, &control),
+                      [&](const AnchoredRect* other) { return ObjectPath(path).Matches(other->Object()); });
     return earlier == 0 ? path : fmt::format("{}@{}", path, earlier);
 }
 

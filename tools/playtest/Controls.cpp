@@ -34,12 +34,9 @@ Json Describe(const AnchoredRect& control, std::string path) {
     SceneObject& object = control.Object();
     const auto* pressable = object.Get<Pressable>();
     const std::vector<Label*> labels = LabelsOf(object);
-    Json entry{{"kind", KindOf(object)},
-               {"path", std::move(path)},
-               {"rect", DescribeRect(control)},
-               {"enabled", !pressable || pressable->IsUsable()},
-               {"text", TextOf(labels)},
-               {"overflow", std::ranges::any_of(labels, &Label::Overflows)}};
+    Json entry{{"kind", KindOf(object)},        {"path", std::move(path)},
+               {"rect", DescribeRect(control)}, {"enabled", !pressable || pressable->IsUsable()},
+               {"text", TextOf(labels)},        {"overflow", std::ranges::any_of(labels, &Label::Overflows)}};
     if (const auto* toggle = object.Get<Toggle>()) entry["on"] = toggle->IsOn();
     return entry;
 }

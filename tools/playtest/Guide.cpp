@@ -67,7 +67,8 @@ Json FollowGuide(Player& player, Arguments& arguments) {
     const double start = Time::RealElapsed();
     while (phase && RunningPhase() == phase) {
         if (Time::RealElapsed() - start > limit)
-            throw CommandError(fmt::format("{} is still at step {}", phase->Name(), NoviceManager::Instance().CurStep()));
+            throw CommandError(
+                fmt::format("{} is still at step {}", phase->Name(), NoviceManager::Instance().CurStep()));
         if (isClumsy && Random::Value() < 0.6f)
             Fumble(player);
         else

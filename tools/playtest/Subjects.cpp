@@ -28,6 +28,7 @@ std::span<const Subject> Subjects() {
         Memory(),        // memory
         MonkeyPlay(),    // monkey, playable
         Guide(),  // follow-guide
+        Guide(),         // follow-guide
         Pages(),         // open
         Pictures(),      // shot, frames
         Preparations(),  // set, give, level, schedule, buy, video

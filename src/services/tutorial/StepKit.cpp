@@ -88,7 +88,8 @@ View FollowFirstBus(float size) {
 }
 
 View FollowFirstPassenger() {
-    return Step<NoviceStepCamera>([](NoviceStepCamera& step) { step.guideFollowType = GuideFollowType::FirstPassenger; });
+    return Step<NoviceStepCamera>(
+        [](NoviceStepCamera& step) { step.guideFollowType = GuideFollowType::FirstPassenger; });
 }
 
 View WatchBoarding() {

@@ -114,11 +114,8 @@ Lesson Timetable() {
 
 Lesson FirstTrain() {
     return {
-        GlideTo(kAtHall),
-        Say({"Guide_Boarding"}),
-        RunClock(true),
-        GlideTo(kAtPlatform, 2.5f),
-        AtSpeed(1.25f, WatchBoarding()),
+        GlideTo(kAtHall),           Say({"Guide_Boarding"}),         RunClock(true),
+        GlideTo(kAtPlatform, 2.5f), AtSpeed(1.25f, WatchBoarding()),
     };
 }
 

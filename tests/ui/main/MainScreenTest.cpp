@@ -4,6 +4,7 @@
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/platform/Screen.h"
+#include "framework/core/GameSettingsPrefs.h"
 #include "framework/core/Messenger.h"
 #include "services/tutorial/NoviceManager.h"
 #include "tests/support/PlayTest.h"
@@ -14,7 +15,6 @@
 #include "ui/main/ClockInfoBar.h"
 #include "ui/main/StarCollectButton.h"
 #include "world/Screens.h"
-#include "framework/core/GameSettingsPrefs.h"
 
 namespace Railway {
 namespace {

@@ -44,11 +44,18 @@ void TrainMasterRenderer::Build() {
     model.SetLocalRotation(Euler({0, 165, 0}));
 
     constexpr Easing kSoft = Easing::InOutSine;
-    const Curve wave{{0, 0},              {0.08f, 120, kSoft}, {0.14f, 85, kSoft}, {0.2f, 120, kSoft},
-                     {0.26f, 85, kSoft}, {0.32f, 120, kSoft}, {0.44f, 0, kSoft}};
+    const Curve wave{{0, 0},
+                     {0.08f, 120, kSoft},
+                     {0.14f, 85, kSoft},
+                     {0.2f, 120, kSoft},
+                     {0.26f, 85, kSoft},
+                     {0.32f, 120, kSoft},
+                     {0.44f, 0, kSoft}};
     Animator& animator = object.Add<Animator>();
     animator.usesRealTime = true;
-    animator.AddState("greet", Fidget(model, 4.8f, 2).Turn(*model.FindDescendant("ArmRight"), wave)).AtStart().Looping();
+    animator.AddState("greet", Fidget(model, 4.8f, 2).Turn(*model.FindDescendant("ArmRight"), wave))
+        .AtStart()
+        .Looping();
 }
 
 View TrainMasterRenderer::Portrait(float size) {

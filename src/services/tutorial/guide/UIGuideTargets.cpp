@@ -40,7 +40,8 @@ AnchoredRect* UIGuideTargets::Find(int targetIndex) const {
     if (!Object().IsActiveInHierarchy()) return nullptr;
     const ObjectPath path(Targets.at(targetIndex));
     std::vector<AnchoredRect*> matches = Object().GetAllInChildren<AnchoredRect>();
-    std::erase_if(matches, [&](const AnchoredRect* each) { return !path.Matches(each->Object()) || !IsWithinReach(*each); });
+    std::erase_if(matches,
+                  [&](const AnchoredRect* each) { return !path.Matches(each->Object()) || !IsWithinReach(*each); });
     std::ranges::sort(matches, {}, ReadingOrder);
     return path.toSkip < std::ssize(matches) ? matches[path.toSkip] : nullptr;
 }

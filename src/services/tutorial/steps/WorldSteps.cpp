@@ -23,7 +23,8 @@ constexpr float kDialLift = 36;
 
 QueueCountDownItem* DialOfFirstPassenger() {
     const PassengerController* passenger = PassengersManager::FirstPassenger();
-    const FacilityController* facility = passenger ? DistrictsManager::FindFacility(passenger->TargetFacilityId()) : nullptr;
+    const FacilityController* facility =
+        passenger ? DistrictsManager::FindFacility(passenger->TargetFacilityId()) : nullptr;
     return facility ? facility->GetQueueCountDownItem() : nullptr;
 }
 

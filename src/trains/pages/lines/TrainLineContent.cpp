@@ -2,13 +2,13 @@
 
 #include "data/config/GameConfig.h"
 #include "services/analytics/AnalyticsUtil.h"
+#include "services/tutorial/NoviceManager.h"
 #include "trains/TrainsManager.h"
 #include "trains/pages/TrainCard.h"
 #include "trains/pages/TrainPageKit.h"
 #include "trains/pages/lines/TrainLineController.h"
 #include "trains/pages/lines/TrainLinePage.h"
 #include "trains/pages/roads/TrainSetDestinationPage.h"
-#include "services/tutorial/NoviceManager.h"
 
 namespace Railway {
 namespace {
@@ -20,7 +20,8 @@ struct Tutorial {
 // The cash may come in while the page is leaving, or lies under the next one.
 void StartLinePhase() {
     const UIConfig& pages = UIConfig::Instance();
-    if (UIManager::GetPage(pages.TrainLinePage)->IsClosing() || UIManager::IsOpened(pages.TrainSetDestinationPage)) return;
+    if (UIManager::GetPage(pages.TrainLinePage)->IsClosing() || UIManager::IsOpened(pages.TrainSetDestinationPage))
+        return;
     if (!std::exchange(PerRun<Tutorial>().showNoviceLinePhase, true))
         NoviceManager::Instance().ExecutePhase(NoviceManager::Instance().LinePhase);
 }

@@ -1,10 +1,10 @@
 #include "trains/pages/lines/TrainLinePage.h"
 
 #include "engine/animation/Animator.h"
+#include "services/tutorial/guide/TrainMasterRenderer.h"
 #include "trains/TrainsManager.h"
 #include "trains/pages/TrainPageKit.h"
 #include "trains/pages/lines/TrainLineController.h"
-#include "services/tutorial/guide/TrainMasterRenderer.h"
 
 namespace Railway {
 

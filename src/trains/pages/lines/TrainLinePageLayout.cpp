@@ -1,11 +1,11 @@
 #include "engine/ui/Canvas.h"
+#include "services/tutorial/guide/TrainMasterRenderer.h"
 #include "theme/Theme.h"
 #include "trains/pages/TrainCard.h"
 #include "trains/pages/TrainPageKit.h"
 #include "trains/pages/lines/TrainLineContent.h"
 #include "trains/pages/lines/TrainLineController.h"
 #include "trains/pages/lines/TrainLinePage.h"
-#include "services/tutorial/guide/TrainMasterRenderer.h"
 
 namespace Railway {
 using namespace Theme;

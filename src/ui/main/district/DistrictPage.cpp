@@ -6,11 +6,11 @@
 #include "framework/core/Messenger.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/season/SeasonPassManager.h"
+#include "services/tutorial/NoviceManager.h"
 #include "theme/PageKit.h"
 #include "ui/shop/ShopPage.h"
 #include "world/camera/CameraController.h"
 #include "world/districts/DistrictsManager.h"
-#include "services/tutorial/NoviceManager.h"
 
 namespace Railway {
 namespace {
@@ -30,8 +30,8 @@ void StartSeasonPhaseIfDue() {
     if (record.seasonPassState != SeasonPassState::Enable || record.IsComplete(NoviceManager::kSeasonPhase)) return;
     const UIConfig& pages = UIConfig::Instance();
     for (const auto& [name, page] : UIManager::Pages()) {
-        const bool isMainScreen = name == pages.MainPage.path || name == pages.MainInfoBarPage.path ||
-                                  name == pages.TaskPopDialog.path;
+        const bool isMainScreen =
+            name == pages.MainPage.path || name == pages.MainInfoBarPage.path || name == pages.TaskPopDialog.path;
         if (!isMainScreen && page->IsOpened() && !page->IsClosing()) return;
     }
     NoviceManager::Instance().ExecutePhase(NoviceManager::Instance().SeasonPhase);

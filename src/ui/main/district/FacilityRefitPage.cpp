@@ -6,13 +6,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/core/Messenger.h"
 #include "framework/store/AppManager.h"
+#include "services/tutorial/NoviceManager.h"
 #include "theme/PageKit.h"
 #include "ui/main/district/DistrictBuildPage.h"
 #include "ui/main/district/FacilityPreviewScrollerController.h"
 #include "ui/main/district/StatRow.h"
 #include "ui/shop/offers/PurchaseOffers.h"
 #include "world/districts/DistrictsManager.h"
-#include "services/tutorial/NoviceManager.h"
 
 namespace Railway {
 namespace {
