@@ -8,7 +8,7 @@ namespace {
 /// The frames from the end of the splash until the main screen takes input. The longest builds the game scene and
 /// draws it for the first time, while the splash's last picture is still on the screen.
 void SceneActivation(benchmark::State& state) {
-    Player player;
+    Player player({.skipsTutorial = true});
     Film film(player);
     player.Wait(2.9);
     film.Cut();
@@ -22,7 +22,7 @@ BENCHMARK(SceneActivation)->Apply(PlayedOnce);
 /// The longest frame of a new game's first minute, in which the first passengers, vehicles and trains appear.
 /// It is played at 15 frames a second, to be over sooner.
 void FirstMinute(benchmark::State& state) {
-    Player player;
+    Player player({.skipsTutorial = true});
     StartDrawn(player);
     player.Do("frame-rate 15");
     Film film(player);

@@ -23,7 +23,7 @@ std::vector<std::string> PageNames() {
 /// The longest frame of a page's opening, as the first page of a fresh run: building it, laying it out and drawing it
 /// with whatever pictures, glyphs and shaders it is the first to need. Target: 30 ms.
 void FirstOpening(benchmark::State& state, const std::string& page) {
-    Player player;
+    Player player({.skipsTutorial = true});
     StartDrawn(player);
     Film film(player);
     for (auto _ : state) {
@@ -50,7 +50,7 @@ void Visit(Player& player, const std::string& page) {
 /// The most that the process has held, with the full station drawn near and far and every page shown. It must be the
 /// only benchmark of its process. Target: 300 MB with the software renderer.
 void PeakMemory(benchmark::State& state) {
-    Player player;
+    Player player({.skipsTutorial = true});
     StartDrawn(player);
     FillStation(player, 675, 35);
     for (auto _ : state) {

@@ -8,7 +8,7 @@ namespace {
 /// One frame without drawing, as the mean of a game hour. Target: 0.6 ms with 675 passengers, and from there on no
 /// faster than the crowd grows.
 void UpdateStation(benchmark::State& state) {
-    Player player;
+    Player player({.skipsTutorial = true});
     player.Do("start");
     FillStation(player, static_cast<int>(state.range(0)), 35);
     for (auto _ : state) player.Step();
@@ -18,7 +18,7 @@ BENCHMARK(UpdateStation)->ArgName("passengers")->Arg(675)->Arg(5000)->Iterations
 /// The median frame, updated and drawn. Targets with the software renderer: 16.7 ms and 50,000 triangles at size 15,
 /// 33 ms and 100,000 triangles at size 35, and 150 draw calls.
 void DrawStation(benchmark::State& state, int cameraSize, int passengers, std::string_view page) {
-    Player player;
+    Player player({.skipsTutorial = true});
     player.Do("start");
     FillStation(player, passengers, cameraSize);
     if (!page.empty()) player.Do("open " + std::string(page));

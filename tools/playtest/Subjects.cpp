@@ -27,7 +27,7 @@ std::span<const Subject> Subjects() {
         Mangling(),      // mangle
         Memory(),        // memory
         MonkeyPlay(),    // monkey, playable
-        Guide(),  // follow-guide
+        Guide(),         // follow-guide
         Guide(),         // follow-guide
         Pages(),         // open
         Pictures(),      // shot, frames

@@ -45,8 +45,8 @@ View Tap(const TemplateRef& page, std::string path, GuideTipType tip, float wait
     });
 }
 
-View TapIfOpen(const TemplateRef& page, std::string path, GuideTipType tip) {
-    return Tap(page, std::move(path), tip, 0).With<NoviceStepButton>([](NoviceStepButton& step) {
+View TapIfOpen(const TemplateRef& page, std::string path, GuideTipType tip, float waitSeconds) {
+    return Tap(page, std::move(path), tip, waitSeconds).With<NoviceStepButton>([](NoviceStepButton& step) {
         step.endsWithPage = true;
     });
 }

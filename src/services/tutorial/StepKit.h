@@ -16,7 +16,7 @@ View Say(std::vector<std::string> terms);
 /// `path` names the control, as `UIGuideTargets` says.
 View Tap(const TemplateRef& page, std::string path, GuideTipType tip, float waitSeconds = 0.6f);
 /// For a page that may have closed by itself.
-View TapIfOpen(const TemplateRef& page, std::string path, GuideTipType tip);
+View TapIfOpen(const TemplateRef& page, std::string path, GuideTipType tip, float waitSeconds = 0);
 /// `position` goes from 0 at the list's start to 1 at its end.
 View ScrollTo(const TemplateRef& page, std::string path, float position);
 /// A district that is built must be in the middle of the screen.

@@ -136,7 +136,7 @@ Lesson SecondLine() {
     return {
         Say({"Guide_Line_1"}),
         TapIfOpen(Pages().TrainLinePage, "unlockBtn", Rect),
-        Tap(Pages().TrainLinePage, "congratsOK", Rect, 3),
+        TapIfOpen(Pages().TrainLinePage, "congratsOK", Rect, 3),
         Say({"Guide_Line_2"}),
     };
 }
