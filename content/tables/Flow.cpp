@@ -20,8 +20,8 @@ std::vector<Stop> Stops() {
     // Where a queue sends its head while the hall is being rebuilt. Whoever finds no way on there gives up.
     const Kinds security{SecurityCheckpointMainBody};
     const Kinds ticketQueues{TicketMachine, ConsultationDesk};
-    const Kinds shops{SupermarketMainBody, RestroomMainBody, BookstoreMainBody,
-                      CafeterialMainBody,  CoffeeHouse,      SmokingRoom};
+    // The chairs are among the first choices, or they would stand empty in a station with many shops.
+    const Kinds pastimes{SupermarketMainBody, RestroomMainBody, BookstoreMainBody, CafeterialMainBody, CoffeeHouse, SmokingRoom, StationHallWaitingChairs, VendingMachine, StationHallInformationDesk, Chargingstation};
     const Kinds groceries{SupermarketSnackRacks, SupermarketBeverageFreezer, SupermarketBreadRacks,
                           SupermarketFrozenFoods, SupermarketSouvenirRacks};
     const Kinds books{BookstoreBookshelf, BookstoreGroceriesrack};
@@ -39,8 +39,8 @@ std::vector<Stop> Stops() {
         {{MetalDetector}, 0, {PortableScanner, StationHallMainBody}, security},
         {{PortableScanner}, 2, hall},
 
-        {hall, 45, shops, {StationHallWaitingChairs, VendingMachine, StationHallInformationDesk, Chargingstation}},
-        {{StationHallWaitingChairs}, 40, hall},
+        {hall, 45, pastimes},
+        {{StationHallWaitingChairs}, 25, hall},
         {{VendingMachine}, 4, hall},
         {{StationHallInformationDesk}, 6, hall},
         {{Chargingstation}, 15, hall},

@@ -52,10 +52,10 @@ constexpr Level kLevels[] = {
 // clang-format on
 
 /// The purchases that a player makes while earning a level.
-constexpr int kStepsPerLevel = 12;
+constexpr int kStepsPerLevel = 16;
 
 int StarsFor(int level) {
-    return 1 + 2 * level;
+    return 1 + 2 * level + level * level / 8;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ void PlayRound(Player& player, Diary& diary) {
     using namespace Errands;
     const auto shop = [&](Player&) { GoShopping(player, [&](const Wish& wish) { diary.NotePurchase(wish.price); }); };
     const std::function<void(Player&)> errands[] = {
-        ClaimTasks, shop, OpenChests, RaiseTrainStars, FillTimetable, ClaimSeasonRewards, CollectStars,
+        ClaimTasks, shop, OpenChests, shop, RaiseTrainStars, FillTimetable, shop, ClaimSeasonRewards, CollectStars,
     };
     diary.Look();
     ReturnToMainScreen(player);
