@@ -3,6 +3,7 @@
 // The numbers that pace the game. docs/economy.md explains how they become prices, stats and tasks.
 // `step` counts the purchases that a player has made, from 0 to about 1,600.
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -15,9 +16,11 @@ using namespace Cfg::railway;
 inline constexpr double kSecondsPerGameHour = 30;
 inline constexpr int kDistrictLevels = 5;
 
-/// The seconds of income that an ordinary upgrade costs.
+/// The seconds of income that an ordinary upgrade costs. Once every district stands there is less that is new to look
+/// forward to, so from there on the wait hardly grows.
 inline double SecondsToSave(int step) {
-    return 8 + 0.45 * std::pow(step, 0.75);
+    constexpr int kLastDistrictStep = 450;
+    return 8 + 0.45 * std::pow(std::min(step, kLastDistrictStep), 0.75) + 0.01 * std::max(step - kLastDistrictStep, 0);
 }
 /// The cash a game hour that an ordinary upgrade adds.
 inline double Worth(int step) {

@@ -43,7 +43,6 @@ protected:
             for (const FacilityType type : types)
                 for (const int id : TableManager::TbFacilities().GetFacilityIds(type))
                     sum += DistrictsManager::Facility(id).TotalPassengerCount();
-        std::cout << fmt::format("{:.1f} at {}\n", sum / kLooks, Cfg::NameOf(*types.begin()));
         return sum / kLooks;
     }
 };
@@ -77,7 +76,6 @@ TEST_F(CrowdingLong, EntrancesFillTheTrains) {
     const auto boarders = [&] {
         const auto before = PassengersManager::Counts().boarded;
         Do("wait 900");
-        std::cout << PassengersManager::Counts().boarded - before << " boarded\n";
         return PassengersManager::Counts().boarded - before;
     };
     OpenCounters();

@@ -27,12 +27,16 @@ constexpr std::string_view kWaysOut[] = {
     "btnOK",
 };
 
-bool TakesInput() {
-    return UIManager::GetCanvasGroup().blocksRaycasts;
-}
-
 bool IsPartOfMainScreen(const std::string& page) {
     return page == "MainPage" || page == "MainInfoBarPage" || page == "TaskPopDialog";
+}
+
+/// One page that has finished moving lifts the common lock, while another may still hold its own.
+bool TakesInput() {
+    return UIManager::GetCanvasGroup().blocksRaycasts && std::ranges::none_of(OpenPages(), [](const std::string& name) {
+        const auto* group = UIManager::Pages().at(name)->Object().Get<CanvasGroup>();
+        return !IsPartOfMainScreen(name) && group && !group->blocksRaycasts;
+    });
 }
 
 AnchoredRect* FindWayOut() {

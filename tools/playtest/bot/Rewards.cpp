@@ -1,6 +1,7 @@
 #include "data/record/RecordManager.h"
 #include "engine/scene/Scene.h"
 #include "tools/playtest/ControlPaths.h"
+#include "tools/playtest/WayBack.h"
 #include "tools/playtest/bot/Errands.h"
 #include "tools/playtest/bot/Tasks.h"
 #include "ui/shop/chests/Chests.h"
@@ -29,6 +30,7 @@ void OpenChests(Player& player) {
         Press(player, "MainPage/shopBtn");
         Press(player, fmt::format("{}/{}Button", kNames.at(index), mode == ChestButtonMode::Key ? "Key" : "Free"));
         if (mode == ChestButtonMode::Free) Press(player, "ShopFreeBoxAffirmPop/btnFree");
+        if (std::ranges::count(OpenPages(), "ShopOpenBoxPage") == 0) throw CommandError("the chest did not open");
         return;
     }
 }
