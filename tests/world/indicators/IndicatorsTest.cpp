@@ -71,7 +71,7 @@ TEST_F(Indicators, ATapOnADialShortensTheWaitAndADragFromItPans) {
 TEST_F(Indicators, ATapOnAPassengersDialShortensTheInteraction) {
     Do("max-station");
     Do("crowd 200");
-    ASSERT_TRUE(GetPlayer().WaitUntil(60, [] { return !Shown<InteractionCountDownItem>().empty(); }));
+    ASSERT_TRUE(GetPlayer().WaitUntil(60, [] { return Shown<InteractionCountDownItem>().size() == 1; }));
     InteractionCountDownItem& dial = *Shown<InteractionCountDownItem>().front();
     const auto passengers = Scene::Root().GetAllInChildren<PassengerController>();
     const PassengerController& user = *std::ranges::min(passengers, {}, [&](const PassengerController* each) {
