@@ -60,7 +60,7 @@ private:
         // A prime, so that the rewards do not fall in step with the kinds of task.
         switch (tasks.size() % 7) {
             case 3: return {Diamond, 5 + step / 200 * 5};
-            case 6: return {step < Roads()[3].step ? KeyCommon : KeyRare, 1};
+            case 6: return {step < Roads()[2].step ? KeyCommon : step < Roads()[4].step ? KeyRare : KeyEpic, 1};
             default: return {Cash, CashFor(playthrough, step, 0.8)};
         }
     }

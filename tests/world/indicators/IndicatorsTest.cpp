@@ -79,6 +79,7 @@ TEST_F(Indicators, ATapOnAPassengersDialShortensTheInteraction) {
     });
     LookAt(dial);
     const float before = user.InteractionTimeElapsed();
+    Do("shot /tmp/bot/t.png");
     Do("tap-at 360 630");
     EXPECT_NEAR(user.InteractionTimeElapsed() - before, user.InteractionTimeDuration() / 4, 0.1f);
 }

@@ -18,8 +18,11 @@ void PlayRound(Player& player, Diary& diary) {
     const std::function<void(Player&)> errands[] = {
         ClaimTasks, shop, OpenChests, shop, RaiseTrainStars, FillTimetable, shop, ClaimSeasonRewards, CollectStars,
     };
-    diary.Look();
-    ReturnToMainScreen(player);
+    const auto returnAndLook = [&] {
+        ReturnToMainScreen(player);
+        diary.Look();
+    };
+    returnAndLook();
     for (const auto& errand : errands) {
         const double before = player.SecondsPlayed();
         try {
@@ -27,7 +30,7 @@ void PlayRound(Player& player, Diary& diary) {
         } catch (const CommandError& error) {
             diary.NoteStumble(error.what());
         }
-        if (player.SecondsPlayed() > before) ReturnToMainScreen(player);
+        if (player.SecondsPlayed() > before) returnAndLook();
     }
     player.Wait(kSecondsBetweenRounds);
 }
@@ -40,6 +43,7 @@ Json Play(Player& player, Arguments& arguments) {
         diary.EndSitting();
         if (sittingEnd >= seconds || diary.IsGameFinished()) return diary.Report();
         player.Do(fmt::format("restart {}", kBreakSeconds));
+        diary.Look();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/tables/TableManager.h"
 #include "services/tasks/TaskManager.h"
 #include "tools/playtest/Crowd.h"
+#include "tools/playtest/bot/Errands.h"
 #include "trains/SubsidyManager.h"
 #include "trains/TrainsManager.h"
 #include "world/districts/DistrictsManager.h"
@@ -75,6 +76,7 @@ void Diary::Look() {
     Reach("everySeasonLevel", record.CurrentSeasonLevel >= std::ssize(TableManager::TbSeason().DataList()));
     Reach("everyTask", TaskManager::IsAllNormalTaskDone());
     Reach("everyTopLevel", LevelsLeft() == 0);
+    if (Errands::CanBuyAnything()) waits.Note(Seconds());
     Ledger::Instance();   // Each run of the game needs a new one.
     player.Do("events");  // Or they pile up for hours.
 }
@@ -83,11 +85,15 @@ void Diary::Reach(const std::string& milestone, bool isReached) {
     if (isReached && !minutesUntil.contains(milestone)) minutesUntil[milestone] = Minutes(Seconds());
 }
 
+void Diary::Gaps::Note(double now) {
+    if (last < kEarlySeconds) longestEarly = std::max(longestEarly, now - last);
+    longest = std::max(longest, now - last);
+    last = now;
+}
+
 void Diary::NotePurchase(int price) {
-    const double wait = Seconds() - lastPurchase;
-    if (lastPurchase < kEarlySeconds) longestEarlyWait = std::max(longestEarlyWait, wait);
-    longestWait = std::max(longestWait, wait);
-    lastPurchase = Seconds();
+    waits.Note(Seconds());
+    pauses.Note(Seconds());
     highestPrice = std::max(highestPrice, price);
     ++purchases;
 }
@@ -117,8 +123,10 @@ bool Diary::IsGameFinished() const {
 Json Diary::Report() const {
     return {{"minutes", Minutes(Seconds())},
             {"purchases", purchases},
-            {"longestEarlyWait", RoundToInt(longestEarlyWait)},
-            {"longestWait", RoundToInt(longestWait)},
+            {"longestEarlyWait", RoundToInt(waits.longestEarly)},
+            {"longestWait", RoundToInt(waits.longest)},
+{"longestEarlyPause", RoundToInt(pauses.longestEarly)},
+{"longestPause", RoundToInt(pauses.longest)},
             {"highestPrice", highestPrice},
             {"minutesUntil", minutesUntil},
             {"tasksDone", TasksDone()},

@@ -25,6 +25,13 @@ public:
     Json Report() const;
 
 private:
+    /// The longest seconds from one event to the next: in the first half hour, and in all.
+    struct Gaps {
+        void Note(double now);
+
+        double last = 0, longestEarly = 0, longest = 0;
+    };
+
     void Reach(const std::string& milestone, bool isReached);
 
     Player& player;
@@ -34,8 +41,8 @@ private:
     std::map<std::string, int> stumbles;
     int purchases = 0;
     int highestPrice = 0;
-    double lastPurchase = 0;
-    double longestEarlyWait = 0, longestWait = 0;
+    Gaps waits;  // Between the looks at which something could be bought.
+    Gaps pauses;  // Between purchases, so with the saving for a goal and the other errands.
 };
 
 }  // namespace Playtest

@@ -36,6 +36,8 @@ struct Wish {
 /// What to save for: the cheapest thing, where what a task asks for counts as much cheaper than it is. None while
 /// everything waits for a build, and once there is nothing left to buy.
 std::optional<Wish> NextWish();
+/// Whether any level could be bought just now, wished for or not.
+bool CanBuyAnything();
 /// Buys wishes for as long as the cash lasts and they are on the same page, and tells of each.
 void GoShopping(Player& player, const std::function<void(const Wish&)>& onBought);
 

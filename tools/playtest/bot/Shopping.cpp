@@ -129,6 +129,13 @@ std::optional<Wish> NextWish() {
     return best;
 }
 
+bool CanBuyAnything() {
+    return std::ranges::any_of(DistrictsManager::Instance().FacilityControllers(), [](const auto& entry) {
+        const FacilityController& facility = *entry.second;
+        return facility.IsUpdateCashEnough() && IsOnOffer(facility) && FirstStepTo(facility) == &facility;
+    });
+}
+
 void GoShopping(Player& player, const std::function<void(const Wish&)>& onBought) {
     std::optional<Wish> wish = AffordableWish();
     if (!wish) return;
