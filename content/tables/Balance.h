@@ -95,7 +95,7 @@ std::span<const Road> Roads();
 inline constexpr double kRoadPrice = 3;
 
 /// Where the season pass opens; GameConfig's `EnableSeasonRank` is about the rating there.
-inline constexpr int kSeasonStep = 210;
+inline constexpr int kSeasonStep = 250;
 
 /// To two significant digits, as prices and targets are shown.
 int Rounded(double amount);

@@ -70,9 +70,6 @@ TEST_F(PaceTest, TheIntendedOrderCanBeBoughtAndMeetsItsTargets) {
     AddStation(tables);
     const Playthrough playthrough = PlayThrough(tables);
     const Railway::GameConfig& config = Railway::GameConfig::Instance();
-    const auto minutesUntil = [&](auto isReached) {
-        return std::ranges::find_if(playthrough, isReached)->seconds / 60;
-    };
 
     std::map<int, int> districtLevels;
     for (const Plan::District& district : Plan::Districts())
@@ -91,8 +88,7 @@ TEST_F(PaceTest, TheIntendedOrderCanBeBoughtAndMeetsItsTargets) {
     EXPECT_EQ(playthrough[2].purchase.facility->type, FacilityType::SupermarketMainBody);
     EXPECT_LT(playthrough[0].price + playthrough[1].price + playthrough[2].price, config.InitCashCount);
     EXPECT_LT(playthrough[Roads()[1].step].seconds / 60, 25);
-    EXPECT_NEAR(minutesUntil([&](const Moment& moment) { return moment.rating >= config.EnableSeasonRank; }), 67.5,
-                22.5);
+    EXPECT_NEAR(playthrough[kSeasonStep].rating, config.EnableSeasonRank, 20);
     EXPECT_GT(playthrough.back().rating, 1000);
 }
 

@@ -71,15 +71,16 @@ TEST_F(Indicators, ATapOnADialShortensTheWaitAndADragFromItPans) {
 TEST_F(Indicators, ATapOnAPassengersDialShortensTheInteraction) {
     Do("max-station");
     Do("crowd 200");
-    ASSERT_TRUE(GetPlayer().WaitUntil(60, [] { return Shown<InteractionCountDownItem>().size() == 1; }));
+    ASSERT_TRUE(GetPlayer().WaitUntil(60, [] { return !Shown<InteractionCountDownItem>().empty(); }));
     InteractionCountDownItem& dial = *Shown<InteractionCountDownItem>().front();
     const auto passengers = Scene::Root().GetAllInChildren<PassengerController>();
     const PassengerController& user = *std::ranges::min(passengers, {}, [&](const PassengerController* each) {
         return glm::distance(each->InteractionUIPosition().Position(), dial.Object().Position());
     });
     LookAt(dial);
+    for (InteractionCountDownItem* other : Shown<InteractionCountDownItem>())
+        other->SetActive(other == &dial);  // A neighbour's could take the tap.
     const float before = user.InteractionTimeElapsed();
-    Do("shot /tmp/bot/t.png");
     Do("tap-at 360 630");
     EXPECT_NEAR(user.InteractionTimeElapsed() - before, user.InteractionTimeDuration() / 4, 0.1f);
 }
