@@ -21,7 +21,9 @@ std::vector<Stop> Stops() {
     const Kinds security{SecurityCheckpointMainBody};
     const Kinds ticketQueues{TicketMachine, ConsultationDesk};
     // The chairs are among the first choices, or they would stand empty in a station with many shops.
-    const Kinds pastimes{SupermarketMainBody, RestroomMainBody, BookstoreMainBody, CafeterialMainBody, CoffeeHouse, SmokingRoom, StationHallWaitingChairs, VendingMachine, StationHallInformationDesk, Chargingstation};
+    const Kinds pastimes{
+        SupermarketMainBody, RestroomMainBody,         BookstoreMainBody, CafeterialMainBody,         CoffeeHouse,
+        SmokingRoom,         StationHallWaitingChairs, VendingMachine,    StationHallInformationDesk, Chargingstation};
     const Kinds groceries{SupermarketSnackRacks, SupermarketBeverageFreezer, SupermarketBreadRacks,
                           SupermarketFrozenFoods, SupermarketSouvenirRacks};
     const Kinds books{BookstoreBookshelf, BookstoreGroceriesrack};

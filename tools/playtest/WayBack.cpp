@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/pages/UIManager.h"
 #include "tools/playtest/ControlPaths.h"
+#include "tools/playtest/Guide.h"
 
 namespace Playtest {
 namespace {
@@ -34,9 +35,9 @@ bool IsPartOfMainScreen(const std::string& page) {
 /// One page that has finished moving lifts the common lock, while another may still hold its own.
 bool TakesInput() {
     return UIManager::GetCanvasGroup().blocksRaycasts && std::ranges::none_of(OpenPages(), [](const std::string& name) {
-        const auto* group = UIManager::Pages().at(name)->Object().Get<CanvasGroup>();
-        return !IsPartOfMainScreen(name) && group && !group->blocksRaycasts;
-    });
+               const auto* group = UIManager::Pages().at(name)->Object().Get<CanvasGroup>();
+               return !IsPartOfMainScreen(name) && group && !group->blocksRaycasts;
+           });
 }
 
 AnchoredRect* FindWayOut() {
@@ -66,6 +67,12 @@ bool AwaitInput(Player& player) {
     return player.WaitUntil(kLongestLockSeconds, TakesInput);
 }
 
+bool FollowGuideIfAny(Player& player) {
+    if (DescribeGuide().at("phase").is_null()) return false;
+    player.Do("follow-guide 600");
+    return true;
+}
+
 bool IsAtMainScreen() {
     if (!TakesInput() || !std::ranges::all_of(OpenPages(), IsPartOfMainScreen)) return false;
     return std::ranges::any_of(VisibleControls(), [](const AnchoredRect* control) {
@@ -77,6 +84,7 @@ void ReturnToMainScreen(Player& player) {
     constexpr int kMostLooks = 240;
     constexpr double kSecondsBetweenLooks = 0.25;
     for (int look = 0; look < kMostLooks; ++look) {
+        FollowGuideIfAny(player);
         if (IsAtMainScreen()) return;
         if (AnchoredRect* wayOut = FindWayOut()) TapControl(player, *wayOut);
         player.Wait(kSecondsBetweenLooks);

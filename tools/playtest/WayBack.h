@@ -9,6 +9,8 @@ namespace Playtest {
 std::vector<std::string> OpenPages();
 /// Runs frames until no page's opening or closing locks the input. False if one still does after some seconds.
 bool AwaitInput(Player& player);
+/// Plays the tutorial's running phase to its end. False if there is none.
+bool FollowGuideIfAny(Player& player);
 
 /// Whether the main page takes input, with nothing over it.
 bool IsAtMainScreen();

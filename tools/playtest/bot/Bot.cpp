@@ -12,6 +12,9 @@ constexpr double kSittingSeconds = 30 * 60;
 constexpr double kBreakSeconds = 4 * 3600;
 constexpr double kSecondsBetweenRounds = 1;
 
+/// The tutorial has taken over in the middle of an errand.
+struct Interrupted {};
+
 void PlayRound(Player& player, Diary& diary) {
     using namespace Errands;
     const auto shop = [&](Player&) { GoShopping(player, [&](const Wish& wish) { diary.NotePurchase(wish.price); }); };
@@ -27,6 +30,8 @@ void PlayRound(Player& player, Diary& diary) {
         const double before = player.SecondsPlayed();
         try {
             errand(player);
+        } catch (const Interrupted&) {
+            // What is left of it comes up again in the next round.
         } catch (const CommandError& error) {
             diary.NoteStumble(error.what());
         }
@@ -38,6 +43,8 @@ void PlayRound(Player& player, Diary& diary) {
 Json Play(Player& player, Arguments& arguments) {
     const double seconds = arguments.Seconds() * 60;
     Diary diary(player);
+    FollowGuideIfAny(player);
+    diary.StartCountingWaits();
     for (double sittingEnd = kSittingSeconds;; sittingEnd += kSittingSeconds) {
         while (diary.Seconds() < std::min(sittingEnd, seconds) && !diary.IsGameFinished()) PlayRound(player, diary);
         diary.EndSitting();
@@ -52,6 +59,7 @@ Json Play(Player& player, Arguments& arguments) {
 void Errands::Press(Player& player, const std::string& path) {
     constexpr double kSecondsToAim = 0.3;
     player.Wait(kSecondsToAim);
+    if (FollowGuideIfAny(player)) throw Interrupted();
     AwaitInput(player);
     TapControl(player, FindControl(path));
 }

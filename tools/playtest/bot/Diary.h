@@ -14,6 +14,8 @@ public:
     double Seconds() const { return player.SecondsPlayed() - start; }
     /// Notes what has been reached and earned since the last look.
     void Look();
+    /// After the opening tutorial, in which the player is led and does not wait.
+    void StartCountingWaits() { waits.last = pauses.last = Seconds(); }
     void NotePurchase(int price);
     /// An errand that went wrong.
     void NoteStumble(const std::string& why) { ++stumbles[why]; }
@@ -41,7 +43,7 @@ private:
     std::map<std::string, int> stumbles;
     int purchases = 0;
     int highestPrice = 0;
-    Gaps waits;  // Between the looks at which something could be bought.
+    Gaps waits;   // Between the looks at which something could be bought.
     Gaps pauses;  // Between purchases, so with the saving for a goal and the other errands.
 };
 
