@@ -25,9 +25,10 @@ void ClaimTasks(Player& player) {
 void OpenChests(Player& player) {
     constexpr std::array kNames{"Normal", "Rare", "Epic"};
     for (int index = 0; index < Chests::Count(); ++index) {
-        const ChestButtonMode mode = Chests::ModeOf(index);
-        if (mode != ChestButtonMode::Key && mode != ChestButtonMode::Free) continue;
+        if (Chests::ModeOf(index) != ChestButtonMode::Key && Chests::ModeOf(index) != ChestButtonMode::Free) continue;
         Press(player, "MainPage/shopBtn");
+        AwaitInput(player);
+        const ChestButtonMode mode = Chests::ModeOf(index);  // A task's key may have landed meanwhile.
         Press(player, fmt::format("{}/{}Button", kNames.at(index), mode == ChestButtonMode::Key ? "Key" : "Free"));
         if (mode == ChestButtonMode::Free) Press(player, "ShopFreeBoxAffirmPop/btnFree");
         if (std::ranges::count(OpenPages(), "ShopOpenBoxPage") == 0) throw CommandError("the chest did not open");

@@ -86,6 +86,16 @@ void UnlockRoad(Player& player) {
     if (RecordManager::Data().CurrentRoads == open) throw CommandError("the road was not unlocked");
 }
 
+/// A star or a countdown over the district may take some of the taps.
+void OpenPageOf(Player& player, const DistrictController& district) {
+    constexpr int kMostTaps = 12;
+    for (int taps = 0; !DistrictPage::IsAnyShowing(); ++taps) {
+        if (taps == kMostTaps) throw CommandError(fmt::format("district {} takes no tap", district.DistrictId()));
+        ReturnToMainScreen(player);
+        player.Do(fmt::format("tap-district {}", district.DistrictId()));
+    }
+}
+
 void SelectInGrid(Player& player, const FacilityController& facility) {
     const UIBasePage* page = UIManager::GetPage(UIConfig::Instance().FacilityRefitPage);
     if (!page || !page->IsOpened()) throw CommandError("the district's page did not open");
@@ -145,8 +155,7 @@ void GoShopping(Player& player, const std::function<void(const Wish&)>& onBought
     }
 
     const DistrictController& district = DistrictsManager::Facility(wish->facilityId).GetDistrictController();
-    player.Do(fmt::format("tap-district {}", district.DistrictId()));
-    if (!DistrictPage::IsAnyShowing()) return;  // A star or a countdown took the tap.
+    OpenPageOf(player, district);
     for (; wish && district.FacilityControllers().contains(wish->facilityId); wish = AffordableWish()) {
         Upgrade(player, DistrictsManager::Facility(wish->facilityId));
         onBought(*wish);
