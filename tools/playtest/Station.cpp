@@ -1,6 +1,7 @@
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/PointerEvents.h"
 #include "tools/playtest/Crowd.h"
 #include "tools/playtest/Gestures.h"
 #include "trains/TrainsManager.h"
@@ -73,12 +74,20 @@ Json PlaceCamera(Player& player, Arguments& arguments) {
     return {};
 }
 
+/// One that no star or countdown covers, or else the point itself.
+Vector2 ClearPointNear(Vector2 point) {
+    for (const float pixels : {0.0f, 30.0f, 60.0f})
+        for (const Vector2& way : {Vector2(0, -1), Vector2(-1, 0), Vector2(1, 0), Vector2(0, 1)})
+            if (!PointerEvents::IsOverControls(point + way * pixels)) return point + way * pixels;
+    return point;
+}
+
 Json TapDistrict(Player& player, Arguments& arguments) {
     const Vector3 place = StartedStation().District(arguments.Integer()).Object().Position();
     CameraController& camera = CameraController::Instance();
     camera.DirectSet(place, camera.GetOrthoCamera().Size());
     player.Step();
-    Tap(player, Camera::Main()->WorldToScreenPoint(place));
+    Tap(player, ClearPointNear(Camera::Main()->WorldToScreenPoint(place)));
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
@@ -11,6 +12,14 @@ namespace {
 using PointerEvents::FindHandler;
 
 constexpr double kRepeatClickSeconds = 0.3;
+
+/// A button shrinks while it is pressed, and may so slip from under a finger that rests on its rim.
+bool HasShrunkAway(SceneObject& button, const PointerEvent& event) {
+    constexpr float kRestingPixels = 10;
+    const auto* rect = button.Get<AnchoredRect>();
+    return rect && glm::distance(event.position, event.pressPosition) < kRestingPixels &&
+           FindHandler<ClickHandler>(PointerEvents::Raycast(rect->ScreenRect().Center())) == &button;
+}
 
 struct ClickCounter {
     int Count(const Handle<SceneObject>& clickable) {
@@ -89,7 +98,8 @@ void PointerTracker::EndPress() {
 void PointerTracker::Release(bool mayClick) {
     event.delta = {};
     if (clickable) event.hit = PointerEvents::Raycast(event.position);
-    const bool clicks = mayClick && clickable && clickable == FindHandler<ClickHandler>(event.hit.Get());
+    const bool clicks = mayClick && clickable &&
+                        (clickable == FindHandler<ClickHandler>(event.hit.Get()) || HasShrunkAway(*clickable, event));
     EndPress();
     if (clicks) Send(clickable, &ClickHandler::OnPointerClick, event);
     if (isDragging) Send(draggable, &DragHandler::OnEndDrag, event);

@@ -40,6 +40,15 @@ void PlayRound(Player& player, Diary& diary) {
     player.Wait(kSecondsBetweenRounds);
 }
 
+void TakeBreak(Player& player, Diary& diary) {
+    // An offer may follow the offline earnings once they have flown to the counter.
+    constexpr double kSecondsToSettleIn = 3;
+    player.Do(fmt::format("restart {}", kBreakSeconds));
+    diary.Look();
+    ReturnToMainScreen(player);
+    player.Wait(kSecondsToSettleIn);
+}
+
 Json Play(Player& player, Arguments& arguments) {
     const double seconds = arguments.Seconds() * 60;
     Diary diary(player);
@@ -49,8 +58,7 @@ Json Play(Player& player, Arguments& arguments) {
         while (diary.Seconds() < std::min(sittingEnd, seconds) && !diary.IsGameFinished()) PlayRound(player, diary);
         diary.EndSitting();
         if (sittingEnd >= seconds || diary.IsGameFinished()) return diary.Report();
-        player.Do(fmt::format("restart {}", kBreakSeconds));
-        diary.Look();
+        TakeBreak(player, diary);
     }
 }
 
@@ -60,6 +68,7 @@ void Errands::Press(Player& player, const std::string& path) {
     constexpr double kSecondsToAim = 0.3;
     player.Wait(kSecondsToAim);
     if (FollowGuideIfAny(player)) throw Interrupted();
+    if (path.starts_with("Main")) ReturnToMainScreen(player);  // An offer may have come up by itself.
     AwaitInput(player);
     TapControl(player, FindControl(path));
 }

@@ -159,7 +159,7 @@ void FillTimetable(Player& player) {
     std::erase_if(trains, [](const TrainRecordData* train) { return BestRoadFor(*train) == RoadOf(*train); });
     if (trains.empty() && !isAnyIdle && !TrainToShunt()) return;
 
-    Press(player, "trainTimeTableBtn");
+    Press(player, "MainInfoBarPage/trainTimeTableBtn");
     AwaitInput(player);
     std::ranges::sort(trains, {}, [](const TrainRecordData* train) { return RoadOf(*train); });
     for (const TrainRecordData* train : trains)

@@ -86,7 +86,7 @@ void UnlockRoad(Player& player) {
     if (RecordManager::Data().CurrentRoads == open) throw CommandError("the road was not unlocked");
 }
 
-/// A star or a countdown over the district may take some of the taps.
+/// A star or an offer that comes up just then may take a tap.
 void OpenPageOf(Player& player, const DistrictController& district) {
     constexpr int kMostTaps = 12;
     for (int taps = 0; !DistrictPage::IsAnyShowing(); ++taps) {
