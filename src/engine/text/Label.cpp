@@ -20,6 +20,16 @@ bool Changes(T& setting, const T& value) {
     return std::exchange(setting, value) != value;
 }
 
+/// Takes a leading "<lang=CODE>" off a text that keeps its own glyph forms whatever language is chosen.
+std::optional<std::string_view> TakeOwnLanguage(std::string_view& markup) {
+    constexpr std::string_view kOpening = "<lang=";
+    const std::size_t end = markup.find('>');
+    if (!markup.starts_with(kOpening) || end == markup.npos) return std::nullopt;
+    const std::string_view code = markup.substr(kOpening.size(), end - kOpening.size());
+    markup.remove_prefix(end + 1);
+    return code;
+}
+
 }  // namespace
 
 void Label::SetText(std::string_view value) {
@@ -70,7 +80,9 @@ void Label::Reshape() {
 const ShapedText& Label::Shaped() const {
     if (shaped) return *shaped;
     shapedLanguage = Localization::CurrentCode();
-    return shaped.emplace(RichText::Parse(text, weight, fontSize), shapedLanguage);
+    std::string_view markup = text;
+    const std::string_view language = TakeOwnLanguage(markup).value_or(shapedLanguage);
+    return shaped.emplace(RichText::Parse(markup, weight, fontSize), language);
 }
 
 Label::Fitted Label::TrySize(float size, Vector2 room, bool wraps) const {

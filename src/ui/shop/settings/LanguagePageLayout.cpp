@@ -24,10 +24,10 @@ constexpr Offer kOffers[] = {
     {Russian, "Russian", "Русский"},
     {Indonesian, "Indonesian", "Bahasa Indonesia"},
     {Malay, "Malay", "Bahasa Melayu"},
-    {Japanese, "Japanese", "日本語"},
-    {Chinese_Simplified, "Chinese_Simplified", "简体中文"},
-    {Chinese_Traditional, "Chinese_Traditional", "繁體中文"},
-    {Korean, "Korean", "한국어"},
+    {Japanese, "Japanese", "<lang=ja>日本語"},
+    {Chinese_Simplified, "Chinese_Simplified", "<lang=zh-CN>简体中文"},
+    {Chinese_Traditional, "Chinese_Traditional", "<lang=zh-TW>繁體中文"},
+    {Korean, "Korean", "<lang=ko>한국어"},
 };
 
 }  // namespace
