@@ -8,6 +8,7 @@
 #include "ui/common/DiamondCostPage.h"
 #include "ui/shop/ShopPage.h"
 #include "ui/shop/chests/Chests.h"
+#include "ui/shop/chests/ShopFreeBoxAffirmPop.h"
 #include "ui/shop/chests/ShopOpenBoxPage.h"
 #include "ui/shop/offers/PurchaseOffers.h"
 #include "world/districts/DistrictsManager.h"
@@ -33,6 +34,11 @@ void OpenFromFirstTrain(const TemplateRef& page) {
     UIManager::Close(UIConfig::Instance().TrainInfoPage);
 }
 
+void OpenFreeChestOffer() {
+    using Page = ShopFreeBoxAffirmPop;
+    UIManager::Open<Page>(UIConfig::Instance().ShopFreeBoxAffirmPop).ChangeMode(Page::Mode::Video);
+}
+
 /// The pages that their usual opener fills. Any other is just opened.
 const std::map<std::string, void (*)(), std::less<>> kOpeners = {
     {"CommonPop", [] { UIManager::CheckDiamondEnough(std::numeric_limits<int>::max()); }},
@@ -40,6 +46,7 @@ const std::map<std::string, void (*)(), std::less<>> kOpeners = {
     {"DistrictBuildPage", [] { OpenDistrict(DistrictType::SmokingRoom); }},
     {"FacilityRefitPage", [] { OpenDistrict(DistrictType::TicketCenter); }},
     {"GiftPage", [] { GiftPage::Offer(GiftPage::kFirstNotBought, true); }},
+    {"ShopFreeBoxAffirmPop", OpenFreeChestOffer},
     {"ShopOpenBoxPage", [] { ShopOpenBoxPage::Show().OpenBox(Chests::Count() - 1); }},
     {"ShopPage", [] { ShopPage::OpenAt(ShopPageId::Chest, "main"); }},
     {"TrainAppointPage", [] { OpenFromFirstTrain(UIConfig::Instance().TrainAppointPage); }},

@@ -136,7 +136,7 @@ void ShopOpenBoxPage::UpdateByMode() {
     ShowSprite(*iconKey, Chests::KeySprite(index));
     textKeyCount->SetText(std::to_string(Chests::KeyCount(index)));
     textGemCount->SetText(std::to_string(cost));
-    UIManager::ChangeYellowButtonTextColorInteractable(*btnDiamond, RecordManager::Data().Diamond() >= cost);
+    UIManager::ChangeCommonButtonTextColorInteractable(*btnDiamond, RecordManager::Data().Diamond() >= cost);
 }
 
 void ShopOpenBoxPage::PlayOpenBoxAnim(int boxIndex) {
