@@ -138,8 +138,10 @@ TEST_F(RoadPagesLong, NoSequenceOfEditsLosesATrainOrBooksASlotTwice) {
     std::vector<const char*> buttons;
     for (const auto& [name, weight] : habits) buttons.insert(buttons.end(), weight, name);
 
+    // How soon random taps crowd the timetable is luck, so they go on until they have.
+    constexpr int kCrowded = 8;
     int mostScheduled = 0;
-    for (int step = 0; step < 2500 && !HasFailure(); ++step) {
+    for (int step = 0; step < (mostScheduled > kCrowded ? 2500 : 15000) && !HasFailure(); ++step) {
         if (step % 250 == 249) Do("restart");
         const UIConfig& pages = UIConfig::Instance();
         if (!UIManager::IsOpened(pages.TrainSetDestinationPage) && !UIManager::IsOpened(pages.TrainTimeTablePage))
@@ -149,7 +151,7 @@ TEST_F(RoadPagesLong, NoSequenceOfEditsLosesATrainOrBooksASlotTwice) {
         ExpectEveryTrainInOnePlace();
         mostScheduled = std::max(mostScheduled, TrainsManager::GetScheduledTrainCount());
     }
-    EXPECT_GT(mostScheduled, 8) << "the taps should fill enough slots to collide";
+    EXPECT_GT(mostScheduled, kCrowded) << "the taps should fill enough slots to collide";
 }
 
 TEST(TrainPageTexts, PercentagesShowNoFloatNoise) {
