@@ -32,17 +32,12 @@ TrainRecordData& DrawAndGrant(const TrainTest& isWanted) {
     const std::vector<int> ids =
         Candidates([&](const TrainData& train) { return isWanted(train) || IsAtCopyCap(train.Id); });
 
-    RecordData& record = RecordManager::Data();
     for (int strikes = 1;; ++strikes) {
         const int id = ListExtensions::GetRandomItem(ids);
-        if (!IsAtCopyCap(id)) {
-            if (!record.GainTrain(id)) record.availableHorizontalTrainRecordData.push_back(id);
-        } else if (strikes < TableManager::TbTrains().Count()) {
-            continue;
-        } else {
-            Log::Info("The draw gave up after {} trains that need no more copies", strikes);
-        }
-        return record.GetTrainRecordDataByID(id);
+        if (!IsAtCopyCap(id)) return TrainsManager::GrantTrain(id);
+        if (strikes < TableManager::TbTrains().Count()) continue;
+        Log::Info("The draw gave up after {} trains that need no more copies", strikes);
+        return RecordManager::Data().GetTrainRecordDataByID(id);
     }
 }
 
@@ -57,6 +52,12 @@ TrainRecordData& OpenChest(std::string_view name, const std::vector<float>& chan
 }
 
 }  // namespace
+
+TrainRecordData& TrainsManager::GrantTrain(int trainId) {
+    RecordData& record = RecordManager::Data();
+    if (!record.GainTrain(trainId)) record.availableHorizontalTrainRecordData.push_back(trainId);
+    return record.GetTrainRecordDataByID(trainId);
+}
 
 TrainRecordData& TrainsManager::GetTrainWithQuality(int qualityIndex) {
     const int qualityId = TableManager::TbTrainQualities()[qualityIndex].Id;

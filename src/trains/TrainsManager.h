@@ -129,6 +129,8 @@ public:
 
     // Draws. Each throws when the tables have no train that it could give. (TrainsDraws.cpp)
 
+    /// A train that is new to the player joins the available ones; one that is owned gains a copy.
+    static TrainRecordData& GrantTrain(int trainId);
     /// Grants a train, or a copy of an owned one. After too many picks of trains that need no more copies, one of those
     /// is returned and nothing is granted.
     static TrainRecordData& GetTrainWithQuality(int qualityIndex);

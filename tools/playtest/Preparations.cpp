@@ -34,8 +34,7 @@ Json Set(Player& player, Arguments& arguments) {
 
 void GiveTrain(int id) {
     TableManager::TbTrains().GetById(id);
-    RecordData& record = RecordManager::Data();
-    if (!record.GainTrain(id)) record.availableHorizontalTrainRecordData.push_back(id);
+    TrainsManager::GrantTrain(id);
 }
 
 Json Give(Player&, Arguments& arguments) {

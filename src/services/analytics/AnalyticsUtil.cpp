@@ -32,10 +32,15 @@ constexpr std::pair<DistrictType, const char*> kAreaNames[] = {
     {DistrictType::SmokingRoom, "吸烟室"},   {DistrictType::CoffeeHouse, "咖啡馆"},
 };
 
-constexpr std::pair<StoreConfig::KeyType, const char*> kKeyProperties[] = {
-    {StoreConfig::KeyType::Normal, "last_commen_key"},
-    {StoreConfig::KeyType::Rare, "last_rare_key"},
-    {StoreConfig::KeyType::Epic, "last_epic_key"},
+struct KeyNames {
+    StoreConfig::KeyType type;
+    const char* inEvents;
+    const char* property;
+};
+constexpr KeyNames kKeyNames[] = {
+    {StoreConfig::KeyType::Normal, "Normal", "last_commen_key"},
+    {StoreConfig::KeyType::Rare, "Rare", "last_rare_key"},
+    {StoreConfig::KeyType::Epic, "Epic", "last_epic_key"},
 };
 
 struct State {
@@ -88,7 +93,8 @@ void SendAmounts(const std::string& eventId, const std::string& source, const Am
                                        {"train", amounts.train},
                                        {"bit_train", amounts.bitTrain}})
         if (amount > 0) params[name] = to_string(amount);
-    if (!amounts.keyType.empty()) params["key_type"] = amounts.keyType;
+    for (const KeyNames& key : kKeyNames)
+        if (key.type == amounts.keyType) params["key_type"] = key.inEvents;
     params.insert(own.begin(), own.end());
     params["res_source"] = source;
 
@@ -208,8 +214,8 @@ void BuyShopwindowTrains(QualityType qualityType) {
 }
 
 void OnGetKey(StoreConfig::KeyType keyType, int /*count*/) {
-    for (const auto& [type, property] : kKeyProperties)
-        if (type == keyType) VYNUserSet(property, to_string(RecordManager::Data().GetKeyCount(type)));
+    for (const KeyNames& key : kKeyNames)
+        if (key.type == keyType) VYNUserSet(key.property, to_string(RecordManager::Data().GetKeyCount(keyType)));
 }
 
 std::string& purchase_path() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/config/StoreConfig.h"
@@ -30,8 +31,12 @@ struct Amounts {
     int coupon = 0;  ///< Ad tickets.
     int train = 0;
     int bitTrain = 0;  ///< Copies of owned trains.
-    std::string keyType{};
+    std::optional<StoreConfig::KeyType> keyType{};
 };
+/// One train that is new to the player, or else one copy.
+inline Amounts OneTrain(bool isNew) {
+    return isNew ? Amounts{.train = 1} : Amounts{.bitTrain = 1};
+}
 void VynResourceGet(const std::string& type, const Amounts& amounts, const std::string& iapId = {});
 void VynResourceUse(const std::string& type, const Amounts& amounts, const std::string& area = {});
 

@@ -79,6 +79,10 @@ void IAPManager::OnPurchaseRestoreSucc(const std::vector<std::string>& skus) {
     if (!isAnyGranted && !skus.empty()) return;
 
     RecordManager::Save();
+    ShowPurchaseNotice();
+}
+
+void IAPManager::ShowPurchaseNotice() {
     UIManager::CommonPopSingle(Loc::GetText("Common_Tips_PurchaseSuccessfully"), {}, "",
                                UIConfig::Instance().GetSpriteByName("haoping_th_2"));
 }

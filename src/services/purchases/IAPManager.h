@@ -18,6 +18,8 @@ public:
     static std::string GetPriceStr(const std::string& id);
     /// Grants again whatever the store says was bought earlier.
     void RestoredPurchase();
+    /// Tells the player of a purchase that has nothing else to show for itself.
+    static void ShowPurchaseNotice();
 
     // False if the last such product was owned already, and so was paid back in diamonds.
     bool IsSpBuildingNew() const { return isSpBuildingNew; }

@@ -84,7 +84,8 @@ const Family kFamilies[] = {
 void Report(const std::string& id, const Contents& contents) {
     if (contents.diamonds > 0) AnalyticsUtil::VynResourceGet("purchase", {.gem = contents.diamonds}, id);
     if (contents.tickets > 0) AnalyticsUtil::VynResourceGet("purchase", {.coupon = contents.tickets}, id);
-    if (contents.normalKeys > 0) AnalyticsUtil::VynResourceGet("purchase", {.keyType = "Normal"}, id);
+    if (contents.normalKeys > 0)
+        AnalyticsUtil::VynResourceGet("purchase", {.keyType = StoreConfig::KeyType::Normal}, id);
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ void TrainCard::Show(const TrainRecordData& train, bool earnsBonus) {
     ShowSprite(*eliteIcon, CategoryOf(train).PreviewIcon);
     eliteIcon->SetGrey(earnsBonus ? 0 : 1);
     runningState->SetActive(train.isOnTimeTable);
-    nameText->SetText(UIManager::GetColorStrByQuality(Loc::GetText(TrainRow(train.trainId).IdtName),
-                                                      QualityOf(train.trainId).qualityType));
+    nameText->SetText(TrainName(train.trainId));
 }
 
 }  // namespace Railway

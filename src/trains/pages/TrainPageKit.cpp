@@ -17,6 +17,10 @@ const TrainQualityData& QualityOf(int trainId) {
     return TableManager::TbTrainQualities().GetById(TrainRow(trainId).QualityId);
 }
 
+std::string TrainName(int trainId) {
+    return UIManager::GetColorStrByQuality(Loc::GetText(TrainRow(trainId).IdtName), QualityOf(trainId).qualityType);
+}
+
 const TrainEliteData& CategoryOf(const TrainRecordData& train) {
     return TableManager::TbTrainElite().GetById(train.eliteRoadId);
 }

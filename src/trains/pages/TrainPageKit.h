@@ -11,6 +11,8 @@ namespace Railway {
 TrainRecordData& OwnedTrain(int trainId);
 const TrainData& TrainRow(int trainId);
 const TrainQualityData& QualityOf(int trainId);
+/// In the colour of its quality.
+std::string TrainName(int trainId);
 const TrainEliteData& CategoryOf(const TrainRecordData& train);
 /// On the timetable, on a road of its own category.
 bool EarnsBonus(const TrainRecordData& train);

@@ -43,10 +43,8 @@ void ClockInfoBar_TrainProfit::Init(int platformIndex, int trainId) {
     const int flow = static_cast<int>(platform.PassengerControllers.size());
     const int cash = trains.CalculateSingleTrainCash(trainId, false, flow);
 
-    const std::string name =
-        UIManager::GetColorStrByQuality(Loc::GetText(TrainRow(trainId).IdtName), QualityOf(trainId).qualityType);
     Show(fmt::format("   <sprite=4 tint=1> +{} <sprite=5 tint=1>{} {}", UIManager::GetCNLangugeNum(GroupedText(cash)),
-                     UIManager::GetCNLangugeNum(flow), Loc::GetModelText("popTrainText", name)));
+                     UIManager::GetCNLangugeNum(flow), Loc::GetModelText("popTrainText", TrainName(trainId))));
 }
 
 }  // namespace Railway

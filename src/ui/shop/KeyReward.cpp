@@ -7,16 +7,11 @@
 namespace Railway {
 
 void PayKeys(StoreConfig::KeyType keyType, int count, const std::string& source) {
-    const auto pay = [&](int& held, const char* name) {
-        held = SaturatedSum(held, count);
-        AnalyticsUtil::VynResourceGet(source, {.keyType = name});
-    };
+    using enum StoreConfig::KeyType;
     RecordData& record = RecordManager::Data();
-    switch (keyType) {
-        case StoreConfig::KeyType::Normal: return pay(record.CommonKeyCount, "Normal");
-        case StoreConfig::KeyType::Rare: return pay(record.RareKeyCount, "Rare");
-        case StoreConfig::KeyType::Epic: return pay(record.EpicKeyCount, "Epic");
-    }
+    int& held = keyType == Epic ? record.EpicKeyCount : keyType == Rare ? record.RareKeyCount : record.CommonKeyCount;
+    held = SaturatedSum(held, count);
+    AnalyticsUtil::VynResourceGet(source, {.keyType = keyType});
 }
 
 }  // namespace Railway

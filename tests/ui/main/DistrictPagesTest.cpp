@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "data/record/RecordManager.h"
 #include "data/tables/StationRows.h"
+#include "tests/support/PlayTest.h"
 #include "ui/main/district/DistrictPage.h"
 #include "ui/main/district/StatRow.h"
+#include "world/Screens.h"
+#include "world/districts/DistrictController.h"
+#include "world/districts/DistrictsManager.h"
 
 namespace Railway {
 namespace {
@@ -30,6 +35,40 @@ TEST(DistrictPages, AStatShowsWhatTheNextLevelChanges) {
         {Traffic, 2, "4"},
     };
     for (const auto& [type, level, text] : cases) EXPECT_EQ(StatRow::ValueWithChange(facility, type, level), text);
+}
+
+using UpgradePage = Playtest::PlayTest;
+
+TEST_F(UpgradePage, FollowsABuildThatRunsUnderItAndFinishesItOnlyForEnoughDiamonds) {
+    Do("start");
+    DistrictController& district = DistrictsManager::District(7001);
+    const auto openOverABuild = [&] {
+        district.Building(district.MainBodyController().Level() + 1);
+        district.GetDistrictRecordData().BuildCompleteTime = DateTime::UtcNow() + FromSeconds(100);
+        Screens::Current().OpenFacilityRefitPage(district);
+        Do("wait 0.6");
+    };
+
+    openOverABuild();
+    Do("fails tap upgradeBtn");
+    Do("away 100");
+    Do("wait 1.2");
+    EXPECT_FALSE(district.IsBuilding());
+    Do("text FacilityRefitPage/upgradeBtn");
+    Do("tap FacilityRefitPage/closeBtn");
+    Do("wait 0.6");
+
+    RecordManager::Data().SetDiamond(3);
+    openOverABuild();
+    Do("tap accelerateBtn");
+    EXPECT_TRUE(district.IsBuilding());
+    RecordManager::Data().SetDiamond(9);
+    Do("wait 1");
+    Do("tap accelerateBtn");
+    Do("tap accelerateBtn");
+    EXPECT_FALSE(district.IsBuilding());
+    EXPECT_EQ(RecordManager::Data().Diamond(), 5);
+    EXPECT_FALSE(DistrictPage::IsAnyShowing());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void RoadTrainTile::Show(int trainId) {
     stars->Show(train.stars);
     nameText->SetText(PercentText(TrainsManager::GetTrainAdditionById(trainId)));
     ShowSprite(*colorBg, QualityOf(trainId).AdditionBgIcon);
-    ShowSprite(*eliteIcon, TableManager::TbTrainElite().GetById(train.eliteRoadId).PreviewIcon);
+    ShowSprite(*eliteIcon, CategoryOf(train).PreviewIcon);
     eliteIcon->SetGrey(TrainSetDestinationController::Instance().EarnsBonus(trainId) ? 0 : 1);
     useMask->SetActive(train.isOnTimeTable);
 }

@@ -46,7 +46,7 @@ void TrainInfoPage::OnClose() {
 
 void TrainInfoPage::ShowTrain(const TrainRecordData& train) {
     const TrainData& row = TrainRow(trainId);
-    titleText->SetText(UIManager::GetColorStrByQuality(Loc::GetText(row.IdtName), QualityOf(trainId).qualityType));
+    titleText->SetText(TrainName(trainId));
     ShowTerm(*descText, row.IdtDesc);
     ShowSprite(*detailIcon, row.PreviewIconName);
     ShowSprite(*smallPreviewIcon, row.PreviewIconName);
@@ -66,10 +66,10 @@ void TrainInfoPage::ShowRun(const TrainRecordData& train) {
     setOutTimeText->SetText(DepartureText(train.roadClock));
 
     Figures& figures = Shown();
-    figures.SeatPercent = std::max(TrainsManager::Instance().GetTrainSeatPercent(trainId), 0.0f);
+    figures.SeatPercent = TrainsManager::Instance().GetTrainSeatPercent(trainId);
     figures.TicketPrice = road.TicketPrice;
     figures.EliteValue = EarnsBonus(train) ? 2 : 1;
-    seatPercentText->SetText(PercentText(static_cast<float>(RoundToDecimals(figures.SeatPercent, 2))));
+    seatPercentText->SetText(PercentText(figures.SeatPercent));
     ticketPriceText->SetText(std::to_string(figures.TicketPrice));
     eliteAddText->SetText(BonusText(EarnsBonus(train)));
 }

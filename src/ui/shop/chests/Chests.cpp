@@ -31,12 +31,11 @@ std::string KeySprite(int index) {
 }
 
 void OpenWithKey(int index) {
-    constexpr std::array kKeyNames{"Normal", "Rare", "Epic"};
     if (KeyCount(index) <= 0) return;
     const StoreConfig::KeyType keyType = At(index).keyType;
     RecordManager::Data().AddKeyCount(keyType, -1);
     ShopOpenBoxPage::Show().OpenBox(index);
-    AnalyticsUtil::VynResourceUse("consume_key_openchest", {.keyType = kKeyNames.at(static_cast<int>(keyType))});
+    AnalyticsUtil::VynResourceUse("consume_key_openchest", {.keyType = keyType});
 }
 
 void OpenFree() {

@@ -25,10 +25,6 @@ const TrainRecordData& DrawTrain(int index) {
     return train;
 }
 
-AnalyticsUtil::Amounts GainOf(const TrainRecordData& train) {
-    return {.train = train.isNew ? 1 : 0, .bitTrain = train.isNew ? 0 : 1};
-}
-
 }  // namespace
 
 ShopOpenBoxPage& ShopOpenBoxPage::Show() {
@@ -92,7 +88,7 @@ void ShopOpenBoxPage::ShowNextPackTrain() {
     const TrainRecordData& train = game.TrainRecordDataList.at(++game.isTrainPackGetIndex);
     SetTrainData(train);
     PlayOpenBoxAnim(0);
-    AnalyticsUtil::VynResourceGet("purchase", GainOf(train), "TrainsPack");
+    AnalyticsUtil::VynResourceGet("purchase", AnalyticsUtil::OneTrain(train.isNew), "TrainsPack");
 
     if (game.isTrainPackGetIndex + 1 < std::ssize(game.TrainRecordDataList)) return;
     game.isTrainPackGetIndex = -1;
@@ -107,7 +103,7 @@ void ShopOpenBoxPage::OpenBox(int index) {
     PlayOpenBoxAnim(index);
     AnalyticsUtil::OpenBox(index);
     AnalyticsUtil::VynResourceGet(fmt::format("obtain_{}_openchest_{}", train.isNew ? "train" : "fragment", index + 1),
-                                  GainOf(train));
+                                  AnalyticsUtil::OneTrain(train.isNew));
 }
 
 void ShopOpenBoxPage::SetTrainData(const TrainRecordData& train) {

@@ -48,12 +48,12 @@ View TrainRevealCard::BuildLayout() {
 void TrainRevealCard::Show(const TrainRecordData& train) {
     const TrainData& row = TrainRow(train.trainId);
     const QualityType quality = QualityOf(train.trainId).qualityType;
-    const TrainEliteData& elite = TableManager::TbTrainElite().GetById(train.eliteRoadId);
+    const TrainEliteData& elite = CategoryOf(train);
 
     picture->Show(train.trainId);
     stars->Show(train.stars);
     imageFrame->SetColor(kQualityColors[static_cast<int>(quality)]);
-    textName->SetText(UIManager::GetColorStrByQuality(Loc::GetText(row.IdtName), quality));
+    textName->SetText(TrainName(train.trainId));
     textDesc->SetText(Loc::GetText(row.IdtDesc));
     textType->SetText(Loc::GetText(elite.IdtTypeName));
     ShowSprite(*imageType, elite.PreviewIcon);
@@ -66,7 +66,7 @@ void TrainRevealCard::Show(const TrainRecordData& train) {
 
 void TrainRevealCard::ShowCopies(const TrainRecordData& train) {
     const bool hasAllStars = train.stars >= kMaxTrainStars;
-    const int needed = hasAllStars ? 0 : kTrainStarsLevel.at(train.stars + 1);
+    const int needed = hasAllStars ? 0 : train.CopiesForNextStar();
     copiesFill->SetFillAmount(train.count >= needed ? 1 : static_cast<float>(train.count) / static_cast<float>(needed));
     textCopies->SetText(hasAllStars ? Loc::GetText("Reveal_AllStars") : fmt::format("{}/{}", train.count, needed));
 }

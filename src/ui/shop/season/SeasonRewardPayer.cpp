@@ -6,6 +6,7 @@
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/purchases/Products.h"
 #include "theme/PageKit.h"
+#include "trains/TrainsManager.h"
 #include "ui/common/FlyItemManager.h"
 #include "ui/shop/KeyReward.h"
 #include "ui/shop/SpecialBuildingView.h"
@@ -78,14 +79,10 @@ void SeasonRewardPayer::PayBuilding() {
 }
 
 void SeasonRewardPayer::PayTrain(const SeasonPrize& prize) {
-    RecordData& record = RecordManager::Data();
-    if (record.GainTrain(prize.trainId)) {
-        AnalyticsUtil::VynResourceGet(SourceOf("fragment", prize), {.bitTrain = 1});
-    } else {
-        record.availableHorizontalTrainRecordData.push_back(prize.trainId);
-        AnalyticsUtil::VynResourceGet(SourceOf("train", prize), {.train = 1});
-    }
-    ShopOpenBoxPage::RevealTrain(record.GetTrainRecordDataByID(prize.trainId));
+    const TrainRecordData train = TrainsManager::GrantTrain(prize.trainId);
+    AnalyticsUtil::VynResourceGet(SourceOf(train.isNew ? "train" : "fragment", prize),
+                                  AnalyticsUtil::OneTrain(train.isNew));
+    ShopOpenBoxPage::RevealTrain(train);
 }
 
 }  // namespace Railway

@@ -2,6 +2,7 @@
 
 #include "data/config/GameConfig.h"
 #include "services/analytics/AnalyticsUtil.h"
+#include "trains/TrainsManager.h"
 #include "trains/pages/TrainCard.h"
 #include "trains/pages/TrainPageKit.h"
 #include "ui/common/RewardButtons.h"
@@ -60,7 +61,9 @@ void ShopPageTrains::OnUpdate() {
 
 void ShopPageTrains::Fill() {
     RecordManager::Data().CheckAndAutoRefreshTrains(false);
-    reroll->Refresh(RerollsLeft() > 0);
+    // Here the video button counts as shown even while it is grey.
+    if (reroll->Refresh(RerollsLeft() > 0) == RewardButtons::Way::Video)
+        AnalyticsUtil::OnRewardVideoBtnShow(VideoSceneId::refreshTrains);
     reroll->SetDetail(fmt::format("{}/{}", RerollsLeft(), GameConfig::Instance().TrainsRefreshTotalCount));
     FillCountdown();
     for (int i = 0; i < std::ssize(items); ++i) FillSlot(i);
@@ -80,7 +83,7 @@ void ShopPageTrains::FillSlot(int index) {
     const QualityType quality = QualityOf(trainId).qualityType;
     const Slot& slot = items[index];
     slot.picture->Show(trainId);
-    slot.trainName->SetText(UIManager::GetColorStrByQuality(Loc::GetText(TrainRow(trainId).IdtName), quality));
+    slot.trainName->SetText(TrainName(trainId));
     slot.iconDiscount->SetActive(IsDiscounted(index));
     slot.textDiscount->SetText(fmt::format("-{}%", GetDiscountPercent(quality)));
     btnBuyList[index]->cost = GetCost(trainId, index);
@@ -99,18 +102,14 @@ void ShopPageTrains::OnDiamondClicked(int index) {
 }
 
 void ShopPageTrains::SellTrain(int trainId, int index, int price) {
-    RecordData& record = RecordManager::Data();
-    const bool isNew = !record.GainTrain(trainId);
-    if (isNew) record.availableHorizontalTrainRecordData.push_back(trainId);
+    const TrainRecordData train = TrainsManager::GrantTrain(trainId);
     RecordManager::Save();
-    ShopOpenBoxPage::RevealTrain(OwnedTrain(trainId), index);
+    ShopOpenBoxPage::RevealTrain(train, index);
 
     AnalyticsUtil::VynResourceUse("consume_gem_dailytrain", {.gem = price});
     AnalyticsUtil::BuyShopwindowTrains(QualityOf(trainId).qualityType);
-    if (isNew)
-        AnalyticsUtil::VynResourceGet("obtain_train_buydailytrain", {.train = 1});
-    else
-        AnalyticsUtil::VynResourceGet("obtain_fragment_buydailytrain", {.bitTrain = 1});
+    AnalyticsUtil::VynResourceGet(train.isNew ? "obtain_train_buydailytrain" : "obtain_fragment_buydailytrain",
+                                  AnalyticsUtil::OneTrain(train.isNew));
 }
 
 void ShopPageTrains::OnAdClicked() {

@@ -2,6 +2,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/record/RecordManager.h"
+#include "services/purchases/IAPManager.h"
 #include "services/season/SeasonPassManager.h"
 #include "theme/PageKit.h"
 #include "ui/shop/ShopPage.h"
@@ -39,8 +40,7 @@ bool ShopPageOfflines::IsPurchased(int index) const {
 }
 
 void ShopPageVIP::BuySucc() {
-    UIManager::CommonPopSingle(Loc::GetText("Common_Tips_PurchaseSuccessfully"), {}, "",
-                               UIConfig::Instance().GetSpriteByName("haoping_th_2"));
+    IAPManager::ShowPurchaseNotice();
 }
 
 void ShopPageFreeAds::OnCreate() {

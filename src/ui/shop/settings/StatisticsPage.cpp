@@ -7,8 +7,6 @@
 namespace Railway {
 namespace {
 
-constexpr int kHoursPerDay = 24;
-
 /// By how a stage compares with the strongest one.
 Color ColorOfShare(float share) {
     constexpr Color greenColor = Color::Hex(0x36AE4A), yellowColor = Color::Hex(0xE8A010), redColor = Theme::kWarn;
@@ -45,8 +43,8 @@ void StatisticsPage::RefreshProfit() {
 void StatisticsPage::RefreshSlider() {
     TrainsManager& trains = TrainsManager::Instance();
     const std::array<int, 4> sliderValues{
-        trains.GetPassengerTrafficPerHour() * kHoursPerDay, trains.GetTicketEfficiencyPerHour() * kHoursPerDay,
-        trains.GetSecurityCheckEfficiencyPerHour() * kHoursPerDay, trains.GetScheduledTrainCount() * kSeatsPerTrain};
+        trains.GetPassengerTrafficPerHour() * kHoursInDay, trains.GetTicketEfficiencyPerHour() * kHoursInDay,
+        trains.GetSecurityCheckEfficiencyPerHour() * kHoursInDay, trains.GetScheduledTrainCount() * kSeatsPerTrain};
     const int largest = std::ranges::max(sliderValues);
     for (std::size_t i = 0; i < sliderValues.size(); ++i) {
         const int value = std::max(sliderValues[i], 0);  // A stage that is not built reports -1.

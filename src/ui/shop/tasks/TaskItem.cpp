@@ -67,9 +67,8 @@ void TaskItem::RefreshState() {
     if (!isAdTask && !TaskManager::GetNormalTaskData(taskIndex)) return SetActive(false);
 
     const Reward reward = GetReward();
-    const RewardLook look = LookOf(reward.type);
-    rewardIcon->SetSprite(UIConfig::Instance().GetSpriteByName(look.icon));
-    rewardDescText->SetColor(look.color);
+    rewardIcon->SetSprite(GetRewardIcon(reward.type));
+    rewardDescText->SetColor(GetRewardDescColor(reward.type));
     rewardDescText->SetText(std::to_string(reward.count));
     isAdTask ? RefreshAdTask() : RefreshNormalTask();
 }
@@ -114,6 +113,14 @@ TaskItem::Reward TaskItem::GetReward() const {
     const auto rewardOf = [](const auto* row) { return Reward{row->RewardType, row->RewardValue}; };
     return slotIndex == TaskManager::kAdSlot ? rewardOf(TaskManager::GetAdTaskData(taskIndex))
                                              : rewardOf(TaskManager::GetNormalTaskData(taskIndex));
+}
+
+const Sprite* TaskItem::GetRewardIcon(TaskRewardType rewardType) {
+    return UIConfig::Instance().GetSpriteByName(LookOf(rewardType).icon);
+}
+
+Color TaskItem::GetRewardDescColor(TaskRewardType rewardType) {
+    return LookOf(rewardType).color;
 }
 
 void TaskItem::OnJumpToClick() {

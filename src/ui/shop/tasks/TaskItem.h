@@ -18,6 +18,9 @@ public:
     View BuildLayout();
     void Init(int slot, TaskPage& page);
 
+    static const Sprite* GetRewardIcon(TaskRewardType rewardType);
+    static Color GetRewardDescColor(TaskRewardType rewardType);
+
 private:
     struct Reward {
         TaskRewardType type;
