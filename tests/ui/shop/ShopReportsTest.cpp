@@ -21,9 +21,9 @@ protected:
         Do("tap " + control);
         Do("wait 4.5");
         std::vector<std::string> reports;
-        const Json events = Do("events");
-        for (const Json& event : events["analytics"]) {
-            const Json& params = event["params"];
+        const auto events = Do("events");
+        for (const auto& event : events["analytics"]) {
+            const auto& params = event["params"];
             if (!params.contains("res_source")) continue;
             std::string text = event["name"].get<std::string>() + " " + params["res_source"].get<std::string>();
             for (const char* amount : {"gem", "coupon", "train", "bit_train", "key_type"})

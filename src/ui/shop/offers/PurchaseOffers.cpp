@@ -54,8 +54,7 @@ void NoAdsPage::SetOpenActiveClick(bool isActiveClick) const {
 }
 
 void NoAdsPage::OnBuySucc() {
-    UIManager::CommonPopSingle(Loc::GetText("Common_Tips_PurchaseSuccessfully"), {}, {},
-                               UIConfig::Instance().GetSpriteByName("haoping_th_2"));
+    IAPManager::ShowPurchaseNotice();
     OnClose();
 }
 
