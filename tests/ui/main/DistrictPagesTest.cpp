@@ -41,6 +41,7 @@ using UpgradePage = Playtest::PlayTest;
 
 TEST_F(UpgradePage, FollowsABuildThatRunsUnderItAndFinishesItOnlyForEnoughDiamonds) {
     Do("start");
+    Do("set /isSpPackShowed true");
     DistrictController& district = DistrictsManager::District(7001);
     const auto openOverABuild = [&] {
         district.Building(district.MainBodyController().Level() + 1);
