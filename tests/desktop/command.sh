@@ -37,14 +37,18 @@ done
 # Without a window manager, unmapping the window is what minimising comes to. The game must then sleep, and still quit.
 "$game" --data-dir hidden --size 270x480 &
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "Orvane Railway")
+# The store is opened only once the window is complete. One that is unmapped while it is being made counts as shown.
+timeout 60 bash -c "until [[ -e hidden/player.db ]]; do sleep 0.1; done"
 xdotool windowsize --sync "$window" 300 400 windowunmap --sync "$window"
 ticks() { awk '{print $14 + $15}' "/proc/$!/stat"; }
+# Asleep it still wakes to look for signals, which on a busy machine can cost a tick or two a second; awake it takes dozens.
+is_asleep() { ((after - before <= 2)); }
 for _ in {1..30}; do
     before=$(ticks)
     sleep 1
     after=$(ticks)
-    ((after == before)) && break
+    is_asleep && break
 done
-((after == before))
+is_asleep || { echo "the hidden game did not go to sleep"; exit 1; }
 kill $!
 wait $!
