@@ -7,9 +7,11 @@
 #include "framework/core/GameSettingsPrefs.h"
 #include "services/tutorial/NoviceManager.h"
 #include "services/tutorial/NovicePhase.h"
+#include "services/tutorial/StepKit.h"
 #include "services/tutorial/guide/DialogManager.h"
 #include "services/tutorial/guide/GuideManager.h"
 #include "tests/support/PlayTest.h"
+#include "theme/View.h"
 #include "tools/playtest/ControlPaths.h"
 
 namespace Railway {
@@ -97,6 +99,21 @@ TEST_F(Tutorial, StepsGoOnWithTheCameraAlreadyThereAndWithoutAStar) {
 
     Do("follow-guide 60");
     EXPECT_EQ(Record().StarCollectCount(), 0);
+}
+
+TEST_F(Tutorial, ADistrictStepWithoutADistrictWaitsForATapOnItsOwnPlaceAndOpensNothing) {
+    StartAfterOpening();
+    SceneObject& phase =
+        *View("ExtraPhase").Cover().Add(Steps::TapDistrict(0)).With<NovicePhase>().BuildUnder(Manager().Object());
+    Manager().ExecutePhase(phase.Get<NovicePhase>());
+    Do("wait 0.5");
+    const Json hole = Do("ui")["guide"]["hole"];
+    ASSERT_TRUE(hole.is_array());
+    Do(fmt::format("tap-at {} {}", hole[0].get<int>() + hole[2].get<int>() / 2,
+                   hole[1].get<int>() + hole[3].get<int>() / 2));
+    Do("wait 0.5");
+    EXPECT_EQ(Phase(), nullptr);
+    EXPECT_EQ(Do("ui")["pages"], Json::parse(R"(["MainInfoBarPage","MainPage"])"));
 }
 
 TEST_F(Tutorial, DialogTypesAndATapFinishesTheTextBeforeItGoesOn) {

@@ -53,7 +53,8 @@ Routine NoviceStepClickStar::Run() {
     SetPassThrough(false);
     const auto& stars = WorldUI::Instance().FirstStarItemMap();
     // A star that was collected earlier may be another facility's by now, and out of sight.
-    if (stars.contains(facilityId) && stars.at(facilityId)->FacilityId() == facilityId) starItem = stars.at(facilityId);
+    const auto found = stars.find(facilityId);
+    if (found != stars.end() && found->second && found->second->FacilityId() == facilityId) starItem = found->second;
     while (starItem && starItem->Object().IsActive()) {
         PlaceOver(starItem->Object());
         Highlight(GuideTipType::CircleLeft);
@@ -76,13 +77,15 @@ void NoviceStepDistrict::Execute() {
 
 // Every frame, since the window may change its shape.
 void NoviceStepDistrict::OnUpdate() {
-    const SceneObject& mainBody = DistrictsManager::District(districtId).MainBodyController().Object();
-    if (const auto* plot = mainBody.GetInChildren<ZeroLevelModel>()) PlaceOver(plot->UpModelLight(), kPlotMarkerLift);
+    const DistrictController* district = DistrictsManager::FindDistrict(districtId);
+    const auto* plot = district ? district->MainBodyController().Object().GetInChildren<ZeroLevelModel>() : nullptr;
+    if (plot) PlaceOver(plot->UpModelLight(), kPlotMarkerLift);
     Highlight(GuideTipType::CircleLeft);
 }
 
 void NoviceStepDistrict::PostExecute() {
-    DistrictsManager::District(districtId).OpenRefitPage();
+    if (DistrictController* district = districtId > 0 ? DistrictsManager::FindDistrict(districtId) : nullptr)
+        district->OpenRefitPage();
     SetPassThrough(true);
     NoviceStepBase::PostExecute();
 }

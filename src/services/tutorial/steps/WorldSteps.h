@@ -34,7 +34,7 @@ private:
 };
 
 /// Has the player tap a district, and opens its page. The hole lies over the marker of an empty plot, and otherwise
-/// stays where the step's rectangle is.
+/// stays where the step's rectangle is. Without a district (id 0) the tap opens nothing.
 class NoviceStepDistrict : public NoviceStepBase {
 public:
     void Execute() override;
