@@ -69,6 +69,23 @@ TEST_F(Tutorial, SeasonPhaseTakesThePlaceOfOffersAndJumpsAndCollectsAStar) {
     Do("text SeasonPassPage/buySeasonButton");
 }
 
+TEST_F(Tutorial, OnlyTheOpeningPhaseEndsWithTheGameMusic) {
+    options.skipsTutorial = false;
+    Do("start");
+    const auto startsGameMusic = [this] {
+        return std::ranges::any_of(Do("events")["sounds"],
+                                   [](const std::string& clip) { return clip.starts_with("GameBGM"); });
+    };
+    EXPECT_FALSE(startsGameMusic());
+    Manager().ExecuteStep(Manager().StartPhase->Steps() - 1);
+    Do("follow-guide 30");
+    EXPECT_TRUE(startsGameMusic());
+
+    OpenLinesWithSecondRoadInReach();
+    Do("follow-guide 60");
+    EXPECT_FALSE(startsGameMusic());
+}
+
 TEST_F(Tutorial, APhaseWaitsForTheRunningOneWhichAFinishedOneDoesNotStop) {
     StartAfterOpening();
     Manager().ExecutePhase(Manager().SeasonPhase);
