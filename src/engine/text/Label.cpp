@@ -144,7 +144,9 @@ std::vector<PlacedGlyph> Label::Place(const Fitted& fitted, Rect rect) const {
         for (std::size_t i = line.first; i < line.end; ++i) {
             const ShapedText::Glyph& glyph = Shaped().Glyphs()[i];
             if (static_cast<int>(glyph.character) >= visibleCharacters) return placed;
-            const float right = left + glyph.advance * em;
+            const bool showsHyphen = line.hyphenated && i + 1 == line.end;
+            if (glyph.hyphen > 0 && !showsHyphen) continue;
+            const float right = left + (showsHyphen ? glyph.hyphen : glyph.advance) * em;
             placed.push_back({i, {left, baseline}, {{left, bottom}, {right, top}}});
             left = right;
         }

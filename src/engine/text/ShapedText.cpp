@@ -12,6 +12,8 @@ bool IsBlank(char32_t character) {
     return character == U' ' || character == U'\n' || character == U'\u3000';
 }
 
+constexpr char32_t kSoftHyphen = U'\u00AD';
+
 bool IsHangul(char32_t character) {
     return character >= 0xAC00 && character <= 0xD7A3;
 }
@@ -21,6 +23,7 @@ bool IsHangul(char32_t character) {
 ShapedText::ShapedText(RichText text, std::string_view languageCode) : source(std::move(text)) {
     if (source.characters.empty()) return;
     ShapeRuns(languageCode);
+    ShowSoftHyphens(languageCode);
     FindBreaks(languageCode);
 }
 
@@ -41,6 +44,17 @@ void ShapedText::ShapeRuns(std::string_view languageCode) {
             ++end;
         for (const Font::Glyph& glyph : font->Shape(text, first, end, languageCode))
             glyphs.push_back({{glyph.id, glyph.character, glyph.advance * scale, glyph.offset * scale}, font});
+    }
+}
+
+// The shaper hides a soft hyphen; where a line breaks after one, it is drawn as a hyphen of its font.
+void ShapedText::ShowSoftHyphens(std::string_view languageCode) {
+    for (Glyph& glyph : glyphs) {
+        if (!glyph.font || source.characters[glyph.character] != kSoftHyphen) continue;
+        const std::vector<Font::Glyph> shown = glyph.font->Shape(U"-", 0, 1, languageCode);
+        glyph.id = shown.at(0).id;
+        glyph.hyphen = shown.at(0).advance * source.FormatAt(glyph.character).scale;
+        glyph.advance = 0;
     }
 }
 
@@ -75,7 +89,7 @@ float ShapedText::WidestWord() const {
     float widest = 0, pen = 0;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         pen += glyphs[i].advance;
-        if (!IsBlank(source.characters[glyphs[i].character])) widest = std::max(widest, pen);
+        if (!IsBlank(source.characters[glyphs[i].character])) widest = std::max(widest, pen + glyphs[i].hyphen);
         if (BreakAfter(i) != Break::Never) pen = 0;
     }
     return widest;
@@ -99,7 +113,11 @@ ShapedText::Line ShapedText::NextLine(std::size_t first, float width, bool& spli
         line.scale = std::max(line.scale, source.FormatAt(glyph.character).scale);
         const Break after = BreakAfter(i);
         if (after == Break::Forced) return line;
-        if (after == Break::Allowed) atLastBreak = line;
+        if (after != Break::Allowed) continue;
+        if (glyph.hyphen == 0)
+            atLastBreak = line;
+        else if (pen + glyph.hyphen <= width + kRounding)
+            atLastBreak = Line{line.first, line.end, pen + glyph.hyphen, line.scale, true};
     }
 }
 

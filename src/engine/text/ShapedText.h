@@ -12,11 +12,14 @@ class ShapedText {
 public:
     struct Glyph : Font::Glyph {
         const Font* font = nullptr;  ///< None for a sprite or a line feed.
+        /// Of a soft hyphen, which takes no room and shows a hyphen (its `id`) only where a line breaks after it.
+        float hyphen = 0;
     };
     struct Line {
         std::size_t first = 0, end = 0;  ///< Glyphs.
         float width = 0;                 ///< Without the blanks at its end.
         float scale = 1;                 ///< Of its largest character.
+        bool hyphenated = false;         ///< It breaks a word at a soft hyphen, which shows.
     };
     struct Paragraph {
         std::vector<Line> lines;
@@ -38,7 +41,7 @@ public:
     bool LacksGlyph() const;
 
     Paragraph Wrap(float width) const;
-    /// The least width to which it can be wrapped without splitting a word.
+    /// The least width to which it can be wrapped without splitting a word. A word may break at a soft hyphen.
     float WidestWord() const;
 
 private:
@@ -46,6 +49,7 @@ private:
 
     void ShapeRuns(std::string_view languageCode);
     void FindBreaks(std::string_view languageCode);
+    void ShowSoftHyphens(std::string_view languageCode);
     Break BreakAfter(std::size_t glyph) const;
     Line NextLine(std::size_t first, float width, bool& splitsWord) const;
 

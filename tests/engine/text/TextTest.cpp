@@ -71,6 +71,28 @@ TEST_F(TextTest, EachScriptBreaksByItsOwnRules) {
     EXPECT_THAT(Lines("열차가 도착합니다", 6, "ko"), ElementsAre("열차가 ", "도착합니다"));
 }
 
+TEST_F(TextTest, ALongWordBreaksAtASoftHyphenWhichShowsOnlyThere) {
+    const ShapedText whole(Parse("Kupferschlucht"), "de"), soft(Parse("Kupfer\u00ADschlucht"), "de");
+    const ShapedText first(Parse("Kupfer-"), "de");
+    EXPECT_FLOAT_EQ(soft.Wrap(ShapedText::kUnlimited).size.x, whole.Wrap(ShapedText::kUnlimited).size.x);
+    EXPECT_FLOAT_EQ(soft.WidestWord(), std::max(first.WidestWord(), ShapedText(Parse("schlucht"), "de").WidestWord()));
+
+    const ShapedText::Paragraph broken = soft.Wrap(soft.WidestWord());
+    ASSERT_EQ(broken.lines.size(), 2u);
+    EXPECT_TRUE(broken.lines[0].hyphenated);
+    EXPECT_NEAR(broken.lines[0].width, first.Wrap(ShapedText::kUnlimited).size.x, 0.05f) << "but for kerning";
+    EXPECT_FALSE(broken.lines[1].hyphenated);
+    EXPECT_FALSE(broken.splitsWord);
+    // Too narrow for the first part with its hyphen: the word is split as any other.
+    EXPECT_TRUE(soft.Wrap(first.WidestWord() - 0.05f).splitsWord);
+
+    label.SetText("Kupfer\u00ADschlucht");
+    EXPECT_EQ(Drawn().size(), whole.Glyphs().size() * 4) << "unbroken, no hyphen";
+    label.GetRect().SetSize({label.MeasureWidth().min, label.PreferredHeight(label.MeasureWidth().min)});
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_EQ(Drawn().size(), (whole.Glyphs().size() + 1) * 4) << "broken, with its hyphen";
+}
+
 TEST_F(TextTest, DigitsAreEquallyWideAndHanCharactersTakeTheFormOfTheirRegion) {
     const auto shape = [](const char* text, const char* language) { return ShapedText(Parse(text), language); };
     EXPECT_NEAR(shape("1,111", "en").WidestWord(), shape("4,780", "en").WidestWord(), 0.01f);

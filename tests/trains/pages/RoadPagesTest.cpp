@@ -1,6 +1,7 @@
 #include <random>
 #include <set>
 
+#include "framework/config/DefaultLanguage.h"
 #include "tests/support/PlayTest.h"
 #include "tools/playtest/ControlPaths.h"
 #include "tools/playtest/Gestures.h"
@@ -95,6 +96,41 @@ TEST_F(RoadPages, CrowdingComparesTheSeatsWithHalfADaysTraffic) {
     for (int hour = 0; hour < 14; ++hour)
         Do(fmt::format("schedule {} {}", TableManager::TbTrains()[8 + hour].Id, hour));
     EXPECT_EQ(stateOfFirstRoad(), Loc::GetText("Open"));
+}
+
+TEST_F(RoadPages, EveryRoadsNameAndATrainsStateStayInsideTheirTimetableSlot) {
+    constexpr int kRoads = 8;
+    Do(fmt::format("set /CurrentRoads {}", kRoads));
+    Record().onRoadsTrainsRecordData.assign(kRoads, {});
+    const std::vector<TrainRecordData*> trains = Record().OwnedTrains();
+    for (int road = 0; road < kRoads; ++road) {
+        TrainRecordData& train = *trains.at(road);
+        train.curRoadId = RoadAt(road).Id;
+        train.isOnTimeTable = true;
+        train.isOnRoad = road % 2 == 0;
+        train.isBoarding = !train.isOnRoad;
+        train.roadClock = road / 2;
+        train.platformIndex = road % 2;
+        Record().onRoadsTrainsRecordData[road].push_back(train.trainId);
+    }
+    for (int number = 1; !NameOf(DefaultLanguage{number}).empty(); ++number) {
+        const std::string_view language = NameOf(DefaultLanguage{number});
+        Do(fmt::format("language {}", language));
+        Do("open TrainTimeTablePage");
+        Do("wait 0.6");
+        for (int road = 0; road < kRoads; ++road) {
+            const int hour = road / 2;
+            const AnchoredRect& slot =
+                FindControl(fmt::format("Cell {} to {}/Platform{}/cellBtn", hour * 5, hour * 5 + 4, road % 2 + 1));
+            const Rect room = Padding::All(-1).Inset(slot.ScreenRect());
+            for (const Label* label : slot.Object().GetAllInChildren<Label>()) {
+                const Rect rect = AnchoredRect::Of(label->Object()).ScreenRect();
+                EXPECT_TRUE(room.Intersection(rect) == rect && !label->Overflows())
+                    << label->PlainText() << " in " << language;
+            }
+        }
+        Do("tap TrainTimeTablePage/closeBtn");
+    }
 }
 
 /// A player who taps at random, also while pages and panels are still moving, and now and then quits.

@@ -17,6 +17,8 @@ constexpr float kHourWidth = 132;
 /// What the table and the controls under it share on a screen of the pages' own shape.
 constexpr float kRoom = 1680;
 constexpr Color kLocked = Color::Hex(0xCDD4E0);
+/// The name of a train's road, under its picture.
+constexpr float kPlateHeight = 70, kTilePad = 6;
 
 /// The columns of the table: the hour, then one for each platform.
 View Columns(View first, const std::function<View(int)>& platform) {
@@ -26,9 +28,10 @@ View Columns(View first, const std::function<View(int)>& platform) {
         .Pad(kMargin, 6);
 }
 
-/// Says what a train is doing, across the top of its tile.
+/// Says what a train is doing, across the foot of its picture, where neither the road's sign nor the mark that takes
+/// it out covers it.
 View StateMask(View ground, Color color, View caption) {
-    return ground.Cover().Add(Tag(color, std::move(caption)).Pad(6, 0).Dock(kTop));
+    return ground.Cover().Add(Tag(color, std::move(caption)).Pad(6, 0).Dock(kBottom, kPlateHeight + kTilePad));
 }
 
 View Key(View sample, const char* term) {
@@ -67,7 +70,7 @@ View Tray() {
 View TimetableTile::BuildLayout() {
     View plate = Stack(Paragraph({}, kTiny.Colored(kInk)).Bind(nameText, "nameText"))
                      .On("round_12", kWhite.WithAlpha(0.85f))
-                     .Height(70);
+                     .Height(kPlateHeight);
     return Column(Stack(Picture({}).Cover({0, -14, 0, -4}).Bind(previewIcon, "previewIcon")).Grow(), std::move(plate),
                   Icon({}, 48).Bind(destinationBg, "destinationBg").Pin(kTopLeft, {2, -2}),
                   StateMask(View("useMask").On("round_24", kInk.WithAlpha(0.3f)), kMutedInk,
@@ -80,7 +83,7 @@ View TimetableTile::BuildLayout() {
         .On("quality_bg_Green")
         .Bind(colorSquare)
         .Gap(0)
-        .Pad(6);
+        .Pad(kTilePad);
 }
 
 View platformContent::BuildLayout() {
