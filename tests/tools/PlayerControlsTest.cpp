@@ -83,5 +83,23 @@ TEST_F(PlayerControlsTest, UiListsWhatIsInViewUnderPathsThatLeadBackToIt) {
     EXPECT_TRUE(player.Do("ui")["controls"].empty());
 }
 
+TEST_F(PlayerControlsTest, ALabelThatReachesOutOfItsButtonDoesNotFit) {
+    SceneObject& button = page.Object().AddChild("wide");
+    AnchoredRect::Of(button).SetSize({200, 100});
+    button.Add<Button>();
+    SceneObject& name = button.AddChild("name");
+    name.Add<Label>("Go");
+    const auto overflows = [&](float width) {
+        AnchoredRect::Of(name).SetSize({width, 50});
+        player.Step();
+        const Json controls = player.Do("ui all")["controls"];
+        for (const Json& control : controls)
+            if (control["path"] == "Page/wide") return control["overflow"].get<bool>();
+        throw std::runtime_error("no such control");
+    };
+    EXPECT_TRUE(overflows(260));
+    EXPECT_FALSE(overflows(180));
+}
+
 }  // namespace
 }  // namespace Playtest

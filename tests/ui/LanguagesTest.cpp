@@ -82,7 +82,8 @@ protected:
             if (!label || !label->IsEnabled()) continue;
             const std::string text = label->PlainText();
             const bool isUnfilled = text.find('{') != text.npos;
-            if (isUnfilled || label->Overflows() || SticksOut(*control)) faults.emplace(text, label->Object().Path());
+            if (isUnfilled || label->Overflows() || SticksOut(*control) || LeavesItsButton(*control))
+                faults.emplace(text, label->Object().Path());
         }
     }
 

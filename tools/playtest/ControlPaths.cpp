@@ -1,8 +1,10 @@
 #include "tools/playtest/ControlPaths.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PointerEvents.h"
@@ -61,6 +63,18 @@ bool IsWithinReach(const AnchoredRect& control) {
     SceneObject* hit = PointerEvents::Raycast(target.Center());
     while (hit && !hit->Get<Button>()) hit = hit->Parent();
     return hit == &control.Object();
+}
+
+bool LeavesItsButton(const AnchoredRect& label) {
+    for (SceneObject* above = label.Object().Parent(); above; above = above->Parent()) {
+        const auto* ground = above->Get<Image>();
+        if (ground && ground->GetSprite() && ground->GetSprite()->name == "badge") return false;
+        if (above->Get<Button>()) {
+            const Rect room = Padding::All(-2).Inset(AnchoredRect::Of(*above).ScreenRect());
+            return room.Intersection(label.ScreenRect()) != label.ScreenRect();
+        }
+    }
+    return false;
 }
 
 Json DescribeRect(const AnchoredRect& control) {

@@ -13,6 +13,8 @@ std::vector<AnchoredRect*> VisibleControls();
 Rect RectInView(const AnchoredRect& control);
 /// Whether it is a usable button that a tap on its middle would reach just now.
 bool IsWithinReach(const AnchoredRect& control);
+/// Whether a label reaches out of the button that it names, over its neighbours. A badge is meant to stand out.
+bool LeavesItsButton(const AnchoredRect& label);
 /// `[x, y, width, height]` in pixels from the top left.
 Json DescribeRect(const AnchoredRect& control);
 

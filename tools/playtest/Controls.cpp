@@ -14,6 +14,10 @@ std::vector<Label*> LabelsOf(SceneObject& object) {
     return object.Get<ScrollView>() ? std::vector<Label*>() : object.GetAllInChildren<Label>();
 }
 
+bool DoesNotFit(const Label* label) {
+    return label->Overflows() || LeavesItsButton(AnchoredRect::Of(label->Object()));
+}
+
 std::string TextOf(const std::vector<Label*>& labels) {
     std::string text;
     for (const Label* label : labels)
@@ -36,7 +40,7 @@ Json Describe(const AnchoredRect& control, std::string path) {
     const std::vector<Label*> labels = LabelsOf(object);
     Json entry{{"kind", KindOf(object)},        {"path", std::move(path)},
                {"rect", DescribeRect(control)}, {"enabled", !pressable || pressable->IsUsable()},
-               {"text", TextOf(labels)},        {"overflow", std::ranges::any_of(labels, &Label::Overflows)}};
+               {"text", TextOf(labels)},        {"overflow", std::ranges::any_of(labels, DoesNotFit)}};
     if (const auto* toggle = object.Get<Toggle>()) entry["on"] = toggle->IsOn();
     return entry;
 }
