@@ -45,7 +45,7 @@ void TrainAppointPage::OnOpen() {
     trainId = DestinationTrainController::Instance().SelectedTrainId();
     roads->LoadData();
     hours->LoadData();
-    comparison->PropertyInit(OwnedTrain(trainId), PercentText(TrainInfoPage::Shown().SeatPercent));
+    comparison->PropertyInit(OwnedTrain(trainId), PercentText(TrainInfoPage::Shown().SeatPercent), true);
     RefreshRoadAfterText();
     RefreshSeatPercentText(0);
 }

@@ -38,7 +38,7 @@ View TrainComparison::BuildLayout() {
                       Row(Icon({}).Bind(PerkIcon2, "PerkIcon2"), Figure(eliteAddText2, "eliteAddText2"))));
 }
 
-void TrainComparison::PropertyInit(const TrainRecordData& train, const std::string& seatText) {
+void TrainComparison::PropertyInit(const TrainRecordData& train, const std::string& seatText, bool bonusNeedsRun) {
     const TrainInfoPage::Figures& figures = TrainInfoPage::Shown();
     const auto showBoth = [](Label& now, Label& after, const std::string& text) {
         ShowFigure(now, text);
@@ -47,7 +47,8 @@ void TrainComparison::PropertyInit(const TrainRecordData& train, const std::stri
     showBoth(*trainAddText1, *trainAddText2, PercentText(figures.TrainAdd));
     showBoth(*seatPercentText1, *seatPercentText2, train.isOnTimeTable ? seatText : kNotSet);
     showBoth(*ticketPriceText1, *ticketPriceText2, train.isOnTimeTable ? std::to_string(figures.TicketPrice) : kNotSet);
-    showBoth(*eliteAddText1, *eliteAddText2, BonusText(EarnsBonus(train)));
+    showBoth(*eliteAddText1, *eliteAddText2,
+             train.isOnTimeTable || !bonusNeedsRun ? BonusText(EarnsBonus(train)) : kNotSet);
     ShowSprite(*PerkIcon1, CategoryOf(train).PreviewIcon);
     PerkIcon1->SetGrey(EarnsBonus(train) ? 0 : 1);
 }

@@ -13,8 +13,9 @@ class TrainComparison : public Component {
 public:
     View BuildLayout();
 
-    /// Shows the detail page's figures on both sides. `seatText` is how the page words its seat share.
-    void PropertyInit(const TrainRecordData& train, const std::string& seatText);
+    /// Shows the detail page's figures on both sides. `seatText` is how the page words its seat share. A train off the
+    /// timetable has no seat share or fare, nor a bonus where `bonusNeedsRun`.
+    void PropertyInit(const TrainRecordData& train, const std::string& seatText, bool bonusNeedsRun);
 
     // The side after the change. A `trend` above 0 is a gain and one below a loss.
     void ShowSeatPercent(const std::string& text, int trend);

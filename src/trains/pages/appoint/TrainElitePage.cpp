@@ -29,7 +29,8 @@ void TrainElitePage::OnOpen() {
     trainId = DestinationTrainController::Instance().SelectedTrainId();
     const TrainRecordData& train = OwnedTrain(trainId);
     // The seat share has two decimals, so rounding only takes away the noise that would turn 59 into 58.
-    comparison->PropertyInit(train, fmt::format("{}%", RoundToInt(TrainInfoPage::Shown().SeatPercent * 100)));
+    // The page weighs the categories on the train's road, so it shows the bonus also off the timetable.
+    comparison->PropertyInit(train, fmt::format("{}%", RoundToInt(TrainInfoPage::Shown().SeatPercent * 100)), false);
     ResetRoadNode(train.eliteRoadId);
     OnElite(0);
     roadNodes[0].yellowSquare->SetActive(false);
