@@ -98,12 +98,26 @@ int Texture::BytesPerPixel() const {
 
 std::uint8_t* Texture::At(int x, int y) const {
     if (x < 0 || x >= width || y < 0 || y >= height) throw std::out_of_range("The pixel is outside the texture");
+    if (y < firstRow) throw std::logic_error("Those pixels are on the graphics device alone");
     if (pixels.empty() && !file.empty()) Decode();
     // A large table that is filled from the top takes memory only as far as it has come.
     const std::size_t rowSize = static_cast<std::size_t>(width) * BytesPerPixel();
-    pixels.reserve(height * rowSize);
-    if (pixels.size() < (y + 1) * rowSize) pixels.resize((y + 1) * rowSize);
-    return &pixels[y * rowSize + x * BytesPerPixel()];
+    const std::size_t row = y - firstRow;
+    pixels.reserve((height - firstRow) * rowSize);
+    if (pixels.size() < (row + 1) * rowSize) pixels.resize((row + 1) * rowSize);
+    return &pixels[row * rowSize + x * BytesPerPixel()];
+}
+
+void Texture::DropRowsBefore(int row) const {
+    const std::size_t rowSize = static_cast<std::size_t>(width) * BytesPerPixel();
+    const std::size_t dropped =
+        std::min(static_cast<std::size_t>(std::max(row - firstRow, 0)) * rowSize, pixels.size());
+    if (dropped == 0) return;
+    std::vector<std::uint8_t> kept;
+    kept.reserve((height - row) * rowSize);
+    kept.assign(pixels.begin() + static_cast<std::ptrdiff_t>(dropped), pixels.end());
+    pixels = std::move(kept);
+    firstRow = row;
 }
 
 void Texture::Decode() const {

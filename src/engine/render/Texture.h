@@ -45,6 +45,9 @@ public:
 
     Filter filter = Filter::Linear;
     bool repeats = false;
+    /// False for a table that only shaders read, whose rows are written from the top: once rows are on the graphics
+    /// device, their pixels are let go, and only the last row sent and those below it can still be written or read.
+    bool keepsPixels = true;
 
 private:
     friend class GlPictures;
@@ -58,11 +61,13 @@ private:
     /// The start of a pixel's bytes. Memory is taken, and a file decoded, only when pixels are first asked for.
     std::uint8_t* At(int x, int y) const;
     void Decode() const;
+    void DropRowsBefore(int row) const;
 
     int width, height;
     TextureFormat format;
-    std::string file;  // Empty for a texture that is written from code.
-    mutable std::vector<std::uint8_t> pixels;
+    std::string file;                          // Empty for a texture that is written from code.
+    mutable std::vector<std::uint8_t> pixels;  // From `firstRow` on.
+    mutable int firstRow = 0;
     Rows written;
     mutable Rows toUpload;
     int revision = 0;

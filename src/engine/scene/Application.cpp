@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <malloc.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
@@ -18,10 +20,16 @@ namespace {
 
 Application* current = nullptr;
 
+// Blocks from this size up are mapped on their own, so that their memory goes back to the system when they are freed.
+// Left to itself, the allocator raises this after the first large free, and atlas pages, decoded pictures and the
+// graphics driver's textures then leave holes in the heap that are never returned.
+constexpr int kLeastMappedBlock = 1 << 20;
+
 }  // namespace
 
 Application::Application(ApplicationOptions startOptions) : options(std::move(startOptions)) {
     if (current) throw std::logic_error("Another application is still running");
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
     EndRun();  // Whatever was used between two runs.
     Scene::DropMessages();
 

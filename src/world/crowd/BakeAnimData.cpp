@@ -33,6 +33,7 @@ public:
         const auto texture = std::make_shared<Texture>(AnimTexture::kWidth, AnimTexture::kWidth,
                                                        FormatOf(CharacterAsset::GetAnimAccuracy()));
         texture->filter = Texture::Filter::Nearest;
+        texture->keepsPixels = false;
         return animTextures.emplace_back(texture);
     }
 
@@ -107,6 +108,7 @@ Routine BakeAnimData::BakeAnimAsync(int lod, AnimClip& animClip, std::shared_ptr
     positions.reserve(length);
 
     co_await OnWorker([&] { Skin(level, frames, animClip.FrameCount, positions); });
+    animClip.LodAnimFrames.at(lod).Release();
     WritePixels(positions, level.MinMaxBonePosBounds);
 
     // Whichever bake gets here first uploads for all that wrote in this frame.

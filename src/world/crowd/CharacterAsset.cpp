@@ -19,6 +19,8 @@ void LodAnimFramesData::Decompress() {
     if (!frames.empty()) return;
     BitReader reader(compressData);
     std::vector<Matrix> matrices;
+    // Each matrix takes several bytes, so a damaged count cannot ask for more than the data could hold.
+    matrices.reserve(std::min<std::size_t>(framesDataLength, compressData.size()));
     for (int i = 0; i < framesDataLength; ++i) {
         const Vector3 translation = reader.ReadVector(boundedRange);
         matrices.push_back(Compose(translation, reader.ReadRotation(kBitsPerRotationElement)));

@@ -50,6 +50,8 @@ public:
     void Decompress();
     /// Frame after frame, each bone's placement relative to the character.
     const std::vector<Matrix>& Frames();
+    /// Lets the matrices go until they are asked for again. Once a clip is baked, only a bone socket needs them.
+    void Release() { frames = std::vector<Matrix>(); }
 
 private:
     int framesDataLength;

@@ -166,12 +166,16 @@ TEST_F(Rendering, NightDarkensAllButWhatGlowsOrIsLamplit) {
 TEST_F(Rendering, EachCharacterTakesItsOwnFrameFromTheAnimationTexture) {
     const auto tile = Tile(kWhite);
     const auto frames = std::make_shared<Texture>(2048, 2048, TextureFormat::Rgba16F);
+    frames->keepsPixels = false;
     // Frame 1 is frame 0 moved 3 to the right, and runs over the end of a row.
-    for (int texel = 0; texel < 8; ++texel) {
-        const Vector3 share = (tile->Vertices()[texel % 4].position + Vector3(texel / 4 * 3, 0, 0) + 5.0f) / 10.0f;
-        frames->SetPixel((2042 + texel) % 2048, 1 + (2042 + texel) / 2048, {share.x, share.y, share.z});
-    }
-    frames->Apply();
+    const auto writeFrame = [&](int frame) {
+        for (int texel = frame * 4; texel < frame * 4 + 4; ++texel) {
+            const Vector3 share = (tile->Vertices()[texel % 4].position + Vector3(frame * 3, 0, 0) + 5.0f) / 10.0f;
+            frames->SetPixel((2042 + texel) % 2048, 1 + (2042 + texel) / 2048, {share.x, share.y, share.z});
+        }
+        frames->Apply();
+    };
+    writeFrame(0);
     const auto crowd = Material::Find("Crowd");
     crowd->SetTexture("_AnimTexture", frames);
     for (const float frame : {0.0f, 1.0f}) {
@@ -183,10 +187,14 @@ TEST_F(Rendering, EachCharacterTakesItsOwnFrameFromTheAnimationTexture) {
         character.properties.SetVector("_AnimStartPos", {2042, 1, 0, 0});
         character.properties.SetVector("_MinMaxBonePosBounds", {-5, 5, -5, 5});
     }
+    Draw();
+    // Written after the first frame's rows were sent and let go, but for the last, which the second frame shares.
+    writeFrame(1);
     EXPECT_EQ(Draw().drawCalls, 1);
     EXPECT_TRUE(Shows(50, 50, kWhite));
     EXPECT_TRUE(Shows(80, 80, kWhite));
     EXPECT_TRUE(Shows(50, 80, kBlack));
+    EXPECT_THROW(frames->GetPixel(2047, 1), std::logic_error);
 }
 
 TEST_F(Rendering, FlatPiecesShowClipsEffectsGlyphsAndWhatACameraPainted) {

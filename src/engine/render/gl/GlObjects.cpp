@@ -70,7 +70,7 @@ GlTexture::GlTexture(const Texture& texture) {
 
     if (texture.format != TextureFormat::RenderTarget) {
         // Of a table of numbers, only the rows that were written are ever read.
-        if (texture.BytesPerPixel() <= 4) texture.toUpload = {0, texture.height};
+        if (texture.BytesPerPixel() <= 4 && texture.keepsPixels) texture.toUpload = {0, texture.height};
         return;
     }
     // The first use may be in the middle of another camera's picture.
@@ -96,6 +96,8 @@ void GlTexture::Upload(const Texture& texture) {
     if (texture.filter == Texture::Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     if (!texture.file.empty() && texture.revision == 0)
         texture.pixels = std::vector<std::uint8_t>();  // The file has them.
+    else if (!texture.keepsPixels)
+        texture.DropRowsBefore(end - 1);  // Later pixels may still be written into the last row.
 }
 
 GlMesh& GlMesh::Bind(const Mesh& mesh) {
