@@ -190,10 +190,14 @@ TEST_F(CrowdAnimationTest, ABakeThatFailsIsLoggedAndHarmsNoOther) {
 TEST_F(CrowdAnimationTest, EveryPassengerWalksWithoutSlidingAndAllClipsShareOneTexture) {
     RegisterCharacterTemplates();
     Cfg::railway::TableManager::Init();
+    // As in the game, every kind is loaded before the first bake, so that the texture makes room for them all.
+    std::vector<Character*> figures;
+    for (const auto& kind : Cfg::railway::TableManager::TbPassengers().DataList())
+        figures.push_back(Template::Get(kind.PrefabNoSuffix()).Instantiate().Get<Character>());
     std::set<const AnimTexture*> textures;
-    for (const auto& kind : Cfg::railway::TableManager::TbPassengers().DataList()) {
+    for (int i = 0; const auto& kind : Cfg::railway::TableManager::TbPassengers().DataList()) {
         SCOPED_TRACE(kind.Id);
-        Character& figure = *Template::Get(kind.PrefabNoSuffix()).Instantiate().Get<Character>();
+        Character& figure = *figures[i++];
         const std::shared_ptr<CharacterAsset> own = figure.Asset();
         for (const char* clip : {"Idle", "Walk", "Sit", "Eat", "SmokeSit", "SmokeStand", "Wash"})
             textures.insert(&own->GetBakeAnimData(own->GetAnimClipIndex(clip).value(), 1).TargetAnimTexture());
@@ -211,6 +215,7 @@ TEST_F(CrowdAnimationTest, EveryPassengerWalksWithoutSlidingAndAllClipsShareOneT
         EXPECT_LT(trodden.Size().z, 0.06f);
     }
     EXPECT_EQ(textures.size(), 1);
+    EXPECT_LT((*textures.begin())->texture->Height(), AnimTexture::kWidth) << "no taller than the kinds need";
 }
 
 using CrowdDrawing = Playtest::PlayTest;

@@ -30,12 +30,19 @@ public:
         if (pixels > AnimTexture::kPixels) throw std::out_of_range("A clip is too large for an animation texture");
         for (AnimTexture& each : animTextures)
             if (each.AvailableSize >= pixels) return each;
-        const auto texture = std::make_shared<Texture>(AnimTexture::kWidth, AnimTexture::kWidth,
-                                                       FormatOf(CharacterAsset::GetAnimAccuracy()));
+        // The graphics driver fills all of a texture's memory, and the characters rarely need all of it.
+        constexpr int kWidth = AnimTexture::kWidth;
+        const int rows = expectedPixels > 0
+                             ? std::clamp((std::max(expectedPixels, pixels) + kWidth - 1) / kWidth, 1, kWidth)
+                             : kWidth;
+        expectedPixels = std::max(expectedPixels - rows * kWidth, 0);
+        const auto texture = std::make_shared<Texture>(kWidth, rows, FormatOf(CharacterAsset::GetAnimAccuracy()));
         texture->filter = Texture::Filter::Nearest;
         texture->keepsPixels = false;
-        return animTextures.emplace_back(texture);
+        return animTextures.emplace_back(texture, glm::ivec2(0), rows * kWidth);
     }
+
+    void Expect(int pixels) { expectedPixels += pixels; }
 
     void Start(Routine bake) {
         if (!runner) {
@@ -60,6 +67,8 @@ public:
 
 private:
     std::deque<AnimTexture> animTextures;
+    /// Of the characters loaded, beyond the room of the textures made so far.
+    int expectedPixels = 0;
     std::vector<Positions> spareLists;
     Handle<BakeRunner> runner;
 };
@@ -97,6 +106,10 @@ BakeAnimData::BakeAnimData(int lod, AnimClip& animClip, CharacterAsset& asset)
     targetAnimTexture->AvailableSize -= length;
     targetAnimTexture->WritePos = PixelAt(PixelNumber(startPos) + length);
     PerRun<Bakery>().Start(BakeAnimAsync(lod, animClip, asset.shared_from_this()));
+}
+
+void BakeAnimData::Expect(int pixels) {
+    PerRun<Bakery>().Expect(pixels);
 }
 
 Routine BakeAnimData::BakeAnimAsync(int lod, AnimClip& animClip, std::shared_ptr<CharacterAsset> asset) {

@@ -16,8 +16,8 @@ struct AnimClip;
 
 /// A texture that many bakes share. Their regions lie back to back, row after row, and are never given back.
 struct AnimTexture {
-    static constexpr int kWidth = 2048;  // The shader knows it too.
-    static constexpr int kPixels = kWidth * kWidth;
+    static constexpr int kWidth = 2048;              // The shader knows it too.
+    static constexpr int kPixels = kWidth * kWidth;  ///< The most that one holds.
 
     std::shared_ptr<Texture> texture;
     glm::ivec2 WritePos{0};
@@ -32,6 +32,10 @@ public:
     /// Reserves the region and starts the bake. The clip is one of the asset's, and keeps this record.
     BakeAnimData(int lod, AnimClip& animClip, CharacterAsset& asset);
     BakeAnimData(const BakeAnimData&) = delete;
+
+    /// For each character that is loaded: the pixels of all its bakes, which the next texture makes room for. Without
+    /// any, a texture has the most rows.
+    static void Expect(int pixels);
 
     /// The pixels are written and uploaded. A bake that fails is logged and never gets ready.
     bool Ready() const { return ready; }

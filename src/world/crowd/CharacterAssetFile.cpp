@@ -53,6 +53,7 @@ void MeasureBakes(CharacterAsset& asset) {
             asset.BakeAnimTotalSize += clip.FrameCount * level.StaticMesh->VertexCount();
     constexpr int kWidth = AnimTexture::kWidth;
     asset.BakeAnimTextureIdealSize = Vector2(kWidth, (asset.BakeAnimTotalSize + kWidth - 1) / kWidth);
+    BakeAnimData::Expect(asset.BakeAnimTotalSize);
 }
 
 void Read(const Json& file, CharacterAsset& asset) {
