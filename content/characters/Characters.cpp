@@ -19,7 +19,7 @@ struct Level {
     Detail detail;
     int budget;
 };
-constexpr Level kLevels[] = {{Detail::Fine, 400}, {Detail::Coarse, 80}};
+constexpr Level kLevels[] = {{Detail::Fine, Budget::kFigure}, {Detail::Coarse, Budget::kCoarseFigure}};
 
 /// Every joint and every vertex stays within this, on all three axes.
 constexpr BoundedRange kRange{-1, 2, 0.002f};

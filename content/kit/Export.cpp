@@ -34,14 +34,14 @@ void WriteModel(Bake& bake, const std::string& path, const Model& model, int bud
 }
 
 void WriteCoarseModel(Bake& bake, const std::string& path, const Drawing& drawing, int budget,
-                      const std::vector<float>& yaws) {
+                      const std::vector<float>& yaws, const Occlusion& occlusion) {
     const Model medium = Draw(drawing, Detail::Medium), coarse = Draw(drawing, Detail::Coarse);
     const std::string job = fmt::format("coarse model {} {} {}", path, budget, fmt::join(yaws, " "));
-    bake.Write(path + "_Lod.glb", Cached(Key(job, coarse, {}) + medium.Fingerprint(), [&] {
+    bake.Write(path + "_Lod.glb", Cached(Key(job, coarse, occlusion) + medium.Fingerprint(), [&] {
                    // Thinning by more than this leaves gaps in rows of like things.
                    constexpr float kMostExcess = 1.12f;
                    const bool mediumFits = SeenTriangles(medium, yaws) <= budget * kMostExcess;
-                   return EncodeGlb(Thinned(Occluded(mediumFits ? medium : coarse), budget, yaws),
+                   return EncodeGlb(Thinned(Occluded(mediumFits ? medium : coarse, occlusion), budget, yaws),
                                     NameIn(path) + "_Lod");
                }));
 }

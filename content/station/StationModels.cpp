@@ -16,6 +16,9 @@ using namespace Station;
 // In triangles that face the camera. The game merges a district into its facilities' mesh only up to 10,000 vertices.
 constexpr int kDistrictBudget = 4000;
 constexpr int kPlatformBudget = 800;
+// Five show at once when the camera is furthest out. A platform is as long as twenty facilities, and with a facility's
+// coarse budget its canopies would lose their frames and its benches their backs.
+constexpr int kCoarsePlatformBudget = 300;
 constexpr int kLandscapeBudget = 160'000;
 constexpr int kNightLightsBudget = 12'000;
 
@@ -53,9 +56,10 @@ void BakeStationModels(Bake& bake) {
     const Plan::Facility& platform = Plan::DistrictOf(Plan::DistrictType::BoardingArea).facilities[1];
     for (int look = 0; look <= 3; ++look) {
         jobs.emplace_back([&, look] {
-            Write(
-                bake, fmt::format("Models/Facilities/{}_{}", NameOf(platform.type), look), platform.position,
-                [&](Sketch s) { Platform(s, look); }, kPlatformBudget, look > 0);
+            const std::string path = fmt::format("Models/Facilities/{}_{}", NameOf(platform.type), look);
+            const Drawing local = [&](Sketch s) { Platform(s.At(-platform.position), look); };
+            Write(bake, path, {}, local, kPlatformBudget, false);
+            if (look > 0) WriteCoarseModel(bake, path, local, kCoarsePlatformBudget, {Plan::kCameraAngles.y}, kIndoors);
         });
     }
     InParallel(jobs.size(), [&](std::size_t i) { jobs[i](); });

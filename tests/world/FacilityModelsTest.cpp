@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "data/tables/TableManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/StationTest.h"
 #include "world/StationFile.h"
+#include "world/WorldLayers.h"
+#include "world/districts/DistrictMeshes.h"
 #include "world/facilities/FacilityModel.h"
 #include "world/platforms/PlatformController.h"
 
@@ -89,6 +92,30 @@ TEST_F(FacilityModels, DistrictShowsOneCombinedMeshByTheZoomAndNoneWhileItBuilds
     EXPECT_THAT(ShownLods(kTicketCenter), IsEmpty());
     District(kTicketCenter).BuildingSpeedUp(1'000'000);
     EXPECT_THAT(ShownLods(kTicketCenter), ElementsAre(1));
+}
+
+TEST_F(FacilityModels, WorkersMoveWhenCloseAndLeaveAStillPlainerCopyInTheCoarseMesh) {
+    Do("max-station");
+    const auto shownParts = [](bool ofStill) {
+        int shown = 0;
+        for (const auto& [id, facility] : DistrictsManager::Instance().FacilityControllers())
+            for (Animator* worker : facility->Object().GetAllInChildren<Animator>()) {
+                if (worker->Object().GetLayer() != WorldLayers::Passengers()) continue;  // A door.
+                const SceneObject* still = worker->Object().FindDescendant(DistrictMeshes::kStillWorker);
+                EXPECT_NE(still, nullptr) << id;
+                for (const MeshRenderer* part : worker->Object().GetAllInChildren<MeshRenderer>())
+                    shown += part->IsEnabled() && (still && part->Object().IsWithin(*still)) == ofStill;
+            }
+        return shown;
+    };
+    Do("camera 42 9 10");
+    Do("wait 0.1");
+    EXPECT_GT(shownParts(false), 0);
+    EXPECT_EQ(shownParts(true), 0);
+    Do("camera 42 9 35");
+    Do("wait 0.1");
+    EXPECT_EQ(shownParts(false), 0);
+    EXPECT_EQ(shownParts(true), 0);
 }
 
 // One that is not would be drawn twice, in both levels of detail.

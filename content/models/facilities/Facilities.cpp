@@ -70,9 +70,19 @@ AtlasSprite BakeFacility(Bake& bake, const FacilityDesign& design) {
     // An unbuilt spot is never merged into its district's meshes, so the game shows both of its models at once.
     WriteModel(bake, pathOf(0) + "_Lod", Model(), 0);
 
-    if (!kind.staff.empty())
-        WriteModel(bake, pathOf("Staff"), Draw([&](Sketch s) { StaffFigure(s, kind.type); }), Budget::kFigure,
-                   {.reach = 0.3f});
+    if (!kind.staff.empty()) {
+        const Drawing staff = [&](Sketch s) { StaffFigure(s, kind.type); };
+        constexpr Occlusion kStaffOcclusion{.reach = 0.3f};
+        WriteModel(bake, pathOf("Staff"), Draw(staff), Budget::kFigure, kStaffOcclusion);
+        // Stands still in the district's coarse mesh, so its moving parts need no nodes of their own.
+        Model still;
+        still.Add(Draw(staff, Detail::Coarse));
+        std::vector<float> seenFrom;  // The camera's yaw in the figure's own space, wherever one stands.
+        for (const float yaw : CameraYaws(design.type))
+            for (const Plan::Spot& spot : kind.staff) seenFrom.push_back(yaw - spot.yaw);
+        WriteModel(bake, pathOf("Staff_Lod"), Thinned(still, Budget::kCoarseFigure, seenFrom), Budget::kCoarseFigure,
+                   kStaffOcclusion);
+    }
 
     const std::vector<float> yaws = CameraYaws(design.type);
     std::vector<float> frontYaws{140, 220};  // A detailed model keeps both of its sides.

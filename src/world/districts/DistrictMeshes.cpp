@@ -27,10 +27,15 @@ void DistrictMeshes::RemoveModelFromLODGroup(int lod, SceneObject& model) {
 }
 
 void DistrictMeshes::AddWorker(SceneObject& figure) {
+    const auto isIn = [](const std::vector<Handle<MeshRenderer>>& list, const MeshRenderer* part) {
+        return std::ranges::find(list, part, &Handle<MeshRenderer>::Get) != list.end();
+    };
+    const SceneObject* still = figure.FindDescendant(kStillWorker);
     for (MeshRenderer* part : figure.GetAllInChildren<MeshRenderer>()) {
-        if (std::ranges::find(workerParts, part, &Handle<MeshRenderer>::Get) != workerParts.end()) continue;
-        workerParts.emplace_back(part);
-        groups.back().models.emplace_back(part);
+        const bool isStill = still && part->Object().IsWithin(*still);
+        if (isIn(workerParts, part) || isIn(groups.back().models, part)) continue;
+        if (!still || isStill) groups.back().models.emplace_back(part);
+        if (!isStill) workerParts.emplace_back(part);
     }
     DisplayWorkers();
 }

@@ -19,8 +19,10 @@ public:
     /// From the next combining on, the model's own mesh is drawn from here instead of by itself.
     void AddModelToLODGroup(int lod, SceneObject& model);
     void RemoveModelFromLODGroup(int lod, SceneObject& model);
-    /// A figure of moving parts, which at the coarse level stands still in the combined mesh instead. Once is enough.
+    /// A figure of moving parts, shown at the detailed level. At the coarse level its child `kStillWorker`, or the
+    /// figure itself if it has none, stands still in the combined mesh instead. Once is enough.
     void AddWorker(SceneObject& figure);
+    static constexpr std::string_view kStillWorker = "Still";
     void CombineFacilityMeshesFromAllGroups();
 
     /// Shows the station's level of detail, and follows it from now on.

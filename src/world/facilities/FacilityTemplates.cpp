@@ -2,9 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/core/ScriptableObjectSingleton.h"
 #include "world/StationFile.h"
 #include "world/WorldLayers.h"
+#include "world/districts/DistrictMeshes.h"
 #include "world/facilities/CustomCut.h"
 #include "world/facilities/EntranceController.h"
 #include "world/facilities/FacilityEffectManager.h"
@@ -46,6 +48,12 @@ void AddWorker(SceneObject& facility, const Json& marker, const std::string& mod
     SceneObject& worker = AddMarker(facility, "Worker", marker);
     worker.SetLayer(WorldLayers::Passengers());
     Template::Get(model).BuildInto(worker);
+    // What the district's coarse mesh shows in its place: the same figure, plainer and standing still.
+    if (const Template* still = Template::Find(model + "_Lod")) {
+        SceneObject& copy = worker.AddChild(std::string(DistrictMeshes::kStillWorker));
+        still->BuildInto(copy);
+        for (MeshRenderer* part : copy.GetAllInChildren<MeshRenderer>()) part->SetEnabled(false);
+    }
 
     constexpr Easing kSoft = Easing::InOutSine;
     const Curve glance{{0.1f, 0}, {0.2f, 28, kSoft}, {0.35f, 28}, {0.5f, -22, kSoft}, {0.62f, -22}, {0.72f, 0, kSoft}};
