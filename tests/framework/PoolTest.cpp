@@ -27,6 +27,22 @@ TEST_F(Pools, ACopyIsFreeWhileInactive) {
     EXPECT_EQ(pool.GetPooledObject(true), first);
 }
 
+TEST_F(Pools, HandsOutTheFirstCopyGivenBackHoweverItWasSwitchedOff) {
+    Pool pool(bus, 4);
+    std::vector<SceneObject*> copies;
+    for (int i = 0; i < 4; ++i) copies.push_back(pool.GetPooledObject());
+    SceneObject& holder = Scene::Create("Holder");
+    copies[1]->SetParent(&holder);
+    holder.SetActive(false);  // Hidden by an ancestor, and then switched off as well.
+    copies[1]->SetActive(false);
+    copies[3]->SetActive(false);
+    copies[2]->SetActive(false);
+    EXPECT_EQ(pool.GetPooledObject(), copies[1]);
+    EXPECT_EQ(pool.GetPooledObject(), copies[2]);
+    EXPECT_EQ(pool.GetPooledObject(), copies[3]);
+    EXPECT_EQ(pool.GetPooledObject()->Name(), "Bus e5");
+}
+
 TEST_F(Pools, GrowsPastCopiesThatWereDestroyed) {
     Pool pool(car, 0);
     pool.GetPooledObject()->Destroy();

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/core/PerRun.h"
@@ -100,8 +101,10 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
 }
 
 int SceneObject::SiblingIndex() const {
+    // From the end, where what moves most, such as pooled copies that were given back, was added last.
     const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+    const auto found = std::ranges::find(siblings | std::views::reverse, this, &std::unique_ptr<SceneObject>::get);
+    return static_cast<int>(siblings.rend() - found) - 1;
 }
 
 void SceneObject::SetSiblingIndex(int index) {

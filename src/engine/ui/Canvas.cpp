@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <ranges>
+
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
@@ -127,7 +129,10 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    std::erase(PerRun<EnabledCanvases>(), this);
+    // Listed once; the latest, such as a bubble over a passenger, come and go most.
+    auto& enabled = PerRun<EnabledCanvases>();
+    if (const auto found = std::ranges::find(enabled | std::views::reverse, this); found != enabled.rend())
+        enabled.erase(std::next(found).base());
 }
 
 }  // namespace Engine

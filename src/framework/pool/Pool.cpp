@@ -17,6 +17,22 @@ SceneObject* SetUp(SceneObject& copy, const PooledObjectSettings& placement) {
     return &copy;
 }
 
+/// On each copy: tells its pool when the copy is switched off, and so free again.
+class PoolMember : public Component {
+public:
+    PoolMember(std::shared_ptr<std::vector<std::size_t>> firstFree, std::size_t list, std::size_t index)
+        : firstFree(std::move(firstFree)), list(list), index(index) {}
+
+private:
+    void OnDisable() override {
+        std::size_t& first = firstFree->at(list);
+        first = std::min(first, index);
+    }
+
+    std::shared_ptr<std::vector<std::size_t>> firstFree;
+    std::size_t list, index;
+};
+
 }  // namespace
 
 Pool::Pool(const Template& objectTemplate, int size, SceneObject* container)
@@ -28,6 +44,7 @@ Pool::Pool(const Template& objectTemplate, int size, SceneObject* container)
 
 void Pool::Initialize() {
     pooledObjects.assign(TemplateCount(), {});
+    firstFree->assign(TemplateCount(), 0);
     for (int index = 0; index < TemplateCount(); ++index) {
         if (!TemplateAt(index)) {
             Log::Error("[Pool Manager] A template is missing at pool: \"{}\"", Name());
@@ -47,11 +64,17 @@ SceneObject* Pool::GetPooledObject(const PooledObjectSettings& placement) {
     if (!inited) return nullptr;
 
     const int index = ChooseTemplate();
-    for (const Handle<SceneObject>& handle : pooledObjects[index]) {
-        SceneObject* copy = handle.Get();
-        if (copy && !(placement.UseActiveOnHierarchy ? copy->IsActiveInHierarchy() : copy->IsActive()))
-            return SetUp(*copy, placement);
-    }
+    const std::vector<Handle<SceneObject>>& copies = pooledObjects[index];
+    const auto isFree = [&](std::size_t at) {
+        const SceneObject* copy = copies[at].Get();
+        return copy && !(placement.UseActiveOnHierarchy ? copy->IsActiveInHierarchy() : copy->IsActive());
+    };
+    std::size_t& first = firstFree->at(index);
+    for (; first < copies.size(); ++first)
+        if (isFree(first)) return SetUp(*copies[first], placement);
+    // A copy switched off while it was already hidden by an ancestor has not said so.
+    for (first = 0; first < copies.size(); ++first)
+        if (isFree(first)) return SetUp(*copies[first], placement);
     return settings.autoSizeIncrement && TemplateAt(index) ? SetUp(AddCopy(index, " e"), placement) : nullptr;
 }
 
@@ -67,6 +90,7 @@ void Pool::ReturnToPoolEverything(bool resetParent) {
 void Pool::Clear() {
     for (const Handle<SceneObject>& copy : AllCopies()) copy->Destroy();
     for (auto& copies : pooledObjects) copies.clear();
+    std::ranges::fill(*firstFree, 0);
     OnPoolCleared();
 }
 
@@ -109,6 +133,7 @@ SceneObject& Pool::AddCopy(int index, const char* nameAddition) {
     SceneObject& copy = PoolManager::SpawnObject(*TemplateAt(index), settings.objectsContainer.Get());
     copy.SetName(copy.Name() + nameAddition + std::to_string(PoolManager::SpawnedObjectsAmount()));
     copy.SetActive(false);
+    copy.Add<PoolMember>(firstFree, index, pooledObjects[index].size());
     pooledObjects[index].emplace_back(copy);
     settings.type == PoolType::Single ? InitGenericSingleObject(copy) : InitGenericMultiObject(index, copy);
     return copy;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ private:
     PoolSettings settings;
     bool inited = false;
     std::vector<std::vector<Handle<SceneObject>>> pooledObjects;  // By template, in the order they were made.
+    /// By template: no copy before this one is free. Shared with the copies, which lower it when they are given back,
+    /// so that a large pool that is mostly in use is not searched from its start each time.
+    std::shared_ptr<std::vector<std::size_t>> firstFree = std::make_shared<std::vector<std::size_t>>();
 };
 
 }  // namespace Orvane

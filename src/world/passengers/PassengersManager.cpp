@@ -76,7 +76,11 @@ PassengerController* PassengersManager::SpawnAt(InteractionPoint& point) {
 
 void PassengersManager::Reclaim(PassengerController& passengerController) {
     PassengersManager& self = Instance();
-    if (std::erase(self.passengerControllers, &passengerController) == 0) return;
+    // Each is listed once, and the oldest, near the front, leave first.
+    const auto listed =
+        std::ranges::find(self.passengerControllers, &passengerController, &Handle<PassengerController>::Get);
+    if (listed == self.passengerControllers.end()) return;
+    self.passengerControllers.erase(listed);
     passengerController.PassengerModel().SetActive(false);
     passengerController.PassengerModel().SetParent(&self.Object());
     passengerController.SetActive(false);
