@@ -70,11 +70,13 @@ SceneObject* Pool::GetPooledObject(const PooledObjectSettings& placement) {
         return copy && !(placement.UseActiveOnHierarchy ? copy->IsActiveInHierarchy() : copy->IsActive());
     };
     std::size_t& first = firstFree->at(index);
+    const std::size_t searchedFrom = first;
     for (; first < copies.size(); ++first)
         if (isFree(first)) return SetUp(*copies[first], placement);
     // A copy switched off while it was already hidden by an ancestor has not said so.
-    for (first = 0; first < copies.size(); ++first)
+    for (first = 0; first < searchedFrom; ++first)
         if (isFree(first)) return SetUp(*copies[first], placement);
+    first = copies.size();
     return settings.autoSizeIncrement && TemplateAt(index) ? SetUp(AddCopy(index, " e"), placement) : nullptr;
 }
 

@@ -9,7 +9,8 @@ void InteractionPoint::Hold(PassengerController* passenger) {
 }
 
 void InteractionPoint::Release(PassengerController* passenger) {
-    std::erase(passengers, passenger);
+    // Held once at most, so the search ends where it is found: an area may hold thousands.
+    if (const auto held = std::ranges::find(passengers, passenger); held != passengers.end()) passengers.erase(held);
 }
 
 bool InteractionPoint::IsHeldBy(const PassengerController* passenger) const {
