@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -87,6 +88,11 @@ void Texture::Rows::Include(Rows other) {
     *this = first == end ? other : Rows{std::min(first, other.first), std::max(end, other.end)};
 }
 
+int Texture::Levels() const {
+    const int fullChain = std::bit_width(static_cast<unsigned>(std::max(width, height)));
+    return filter == Filter::Mipmaps ? std::min(kMipmapLevels, fullChain) : 1;
+}
+
 int Texture::BytesPerPixel() const {
     switch (format) {
         case TextureFormat::Rgba16F: return 8;
@@ -118,6 +124,34 @@ void Texture::DropRowsBefore(int row) const {
     kept.assign(pixels.begin() + static_cast<std::ptrdiff_t>(dropped), pixels.end());
     pixels = std::move(kept);
     firstRow = row;
+}
+
+void Texture::Reduce() const {
+    At(0, height - 1);  // Rows that were never written are blank.
+    const int channels = BytesPerPixel();
+    reduced.clear();
+    reduced.reserve(Levels());
+    const std::uint8_t* above = pixels.data();
+    glm::ivec2 aboveSize(width, height);
+    for (int level = 1; level < Levels(); ++level) {
+        const glm::ivec2 size = glm::max(aboveSize / 2, 1);
+        std::vector<std::uint8_t>& below = reduced.emplace_back(static_cast<std::size_t>(size.x) * size.y * channels);
+        const auto row = [&](int y) { return above + static_cast<std::size_t>(y) * aboveSize.x * channels; };
+        std::uint8_t* out = below.data();
+        for (int y = 0; y < size.y; ++y) {
+            const std::uint8_t* top = row(2 * y);
+            const std::uint8_t* bottom = row(std::min(2 * y + 1, aboveSize.y - 1));
+            for (int x = 0; x < size.x; ++x) {
+                const int left = 2 * x * channels, right = std::min(2 * x + 1, aboveSize.x - 1) * channels;
+                for (int channel = 0; channel < channels; ++channel, ++out)
+                    *out = static_cast<std::uint8_t>((top[left + channel] + top[right + channel] +
+                                                      bottom[left + channel] + bottom[right + channel] + 2) /
+                                                     4);
+            }
+        }
+        above = below.data();
+        aboveSize = size;
+    }
 }
 
 void Texture::Decode() const {

@@ -22,6 +22,9 @@ enum class TextureFormat {
 class Texture {
 public:
     enum class Filter { Nearest, Linear, Mipmaps };
+    /// A model in a page is small, so a picture is smoothed at every quality level. Deeper levels would blend
+    /// neighbours in an atlas.
+    static constexpr int kMipmapLevels = 3;
 
     /// Every pixel starts as zero.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba8);
@@ -42,6 +45,8 @@ public:
     void Apply();
     /// How often Apply has had something to send.
     int Revision() const { return revision; }
+    /// With Filter::Mipmaps, the picture and its smaller copies; otherwise one.
+    int Levels() const;
 
     Filter filter = Filter::Linear;
     bool repeats = false;
@@ -62,12 +67,17 @@ private:
     std::uint8_t* At(int x, int y) const;
     void Decode() const;
     void DropRowsBefore(int row) const;
+    /// Of a texture with mipmaps and one byte a channel, whose rows all have their memory: fills `reduced` with the
+    /// levels below the picture, each a box filter's half of the one above. The graphics device would make them by
+    /// drawing, which a software renderer first has to compile shaders for.
+    void Reduce() const;
 
     int width, height;
     TextureFormat format;
     std::string file;                          // Empty for a texture that is written from code.
     mutable std::vector<std::uint8_t> pixels;  // From `firstRow` on.
     mutable int firstRow = 0;
+    mutable std::vector<std::vector<std::uint8_t>> reduced;
     Rows written;
     mutable Rows toUpload;
     int revision = 0;

@@ -239,6 +239,19 @@ TEST_F(Rendering, AScrollingPictureWrapsRound) {
     }
 }
 
+TEST_F(Rendering, AShrunkenPictureShowsItsSmallerLevels) {
+    Texture checks(8, 8);
+    checks.filter = Texture::Filter::Mipmaps;
+    for (int y = 0; y < checks.Height(); ++y)
+        for (int x = 0; x < checks.Width(); ++x) checks.SetPixel(x, y, (x + y) % 2 ? kRed : kGreen);
+    checks.Apply();
+    Drawing::Current().onOverlay.Add(*camera, [&](DrawList& list) {
+        AddSquare(list, {&checks}, Rect::FromSize({10, 10}, {2, 2}));
+    });
+    Draw();
+    EXPECT_TRUE(Shows(10, 10, {0.5f, 0.5f, 0}));
+}
+
 TEST_F(Rendering, EveryMaterialCompilesAndGuideMasksLeaveTheirHole) {
     MeshRenderer& tile = Place(Tile(kWhite), {});
     for (const char* name : {"RailwayHighlight", "BlobShadow"}) {

@@ -5,10 +5,6 @@
 namespace Engine {
 namespace {
 
-// A model in a page is small, so it is smoothed at every quality level.
-// Deeper levels would blend neighbours in an atlas.
-constexpr int kMipLevels = 3;
-
 struct GlFormat {
     GLenum stored, channels, type;
 };
@@ -58,8 +54,7 @@ GlTexture& GlTexture::Bind(const Texture& texture, int unit) {
 }
 
 GlTexture::GlTexture(const Texture& texture) {
-    const int fullChain = std::bit_width(static_cast<unsigned>(std::max(texture.width, texture.height)));
-    const int levels = texture.filter == Texture::Filter::Mipmaps ? std::min(kMipLevels, fullChain) : 1;
+    const int levels = texture.Levels();
     const GLint magnify = texture.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, levels, FormatOf(texture).stored, texture.width, texture.height);
@@ -93,11 +88,27 @@ void GlTexture::Upload(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width, end - first, format.channels, format.type,
                     texture.At(0, first));
-    if (texture.filter == Texture::Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    UploadSmallerLevels(texture);
     if (!texture.file.empty() && texture.revision == 0)
         texture.pixels = std::vector<std::uint8_t>();  // The file has them.
     else if (!texture.keepsPixels)
         texture.DropRowsBefore(end - 1);  // Later pixels may still be written into the last row.
+}
+
+void GlTexture::UploadSmallerLevels(const Texture& texture) {
+    if (texture.Levels() == 1) return;
+    // Only the device halves floats, and the rows that were let go.
+    if (texture.BytesPerPixel() > 4 || texture.firstRow > 0) return glGenerateMipmap(GL_TEXTURE_2D);
+    // A picture that was decoded for this upload has them already.
+    if (texture.reduced.empty()) texture.Reduce();
+    const GlFormat format = FormatOf(texture);
+    glm::ivec2 size(texture.width, texture.height);
+    for (int level = 1; level < texture.Levels(); ++level) {
+        size = glm::max(size / 2, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, format.channels, format.type,
+                        texture.reduced[level - 1].data());
+    }
+    texture.reduced = {};
 }
 
 GlMesh& GlMesh::Bind(const Mesh& mesh) {

@@ -75,6 +75,7 @@ public:
 
 private:
     void Upload(const Texture& texture);
+    void UploadSmallerLevels(const Texture& texture);
 
     GlName<glGenTextures, glDeleteTextures> name;
     std::unique_ptr<GlSurface> surface;

@@ -21,7 +21,10 @@ void GlPictures::Prepare(const DrawList& list) {
         const bool isNew = std::erase(held, picture) == 0;
         held.push_back(picture);
         if (isNew && !picture->gpu && picture->pixels.empty())
-            decodings.push_back(std::async(std::launch::async, &Texture::Decode, picture));
+            decodings.push_back(std::async(std::launch::async, [picture] {
+                picture->Decode();
+                if (picture->Levels() > 1) picture->Reduce();
+            }));
     }
     if (decodings.empty()) return;
     DropOldest(decodings.size());

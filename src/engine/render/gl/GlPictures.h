@@ -11,7 +11,8 @@ class Texture;
 /// has not shown for the longest and the others need its room.
 class GlPictures {
 public:
-    /// Before the list is drawn: decodes its new pictures side by side, and makes room for them.
+    /// Before the list is drawn: decodes its new pictures side by side, with their smaller levels, and makes room for
+    /// them.
     void Prepare(const DrawList& list);
 
 private:
