@@ -40,13 +40,14 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name "Orvane Railway")
 # The store is opened only once the window is complete. One that is unmapped while it is being made counts as shown.
 timeout 60 bash -c "until [[ -e hidden/player.db ]]; do sleep 0.1; done"
 xdotool windowsize --sync "$window" 300 400 windowunmap --sync "$window"
-ticks() { awk '{print $14 + $15}' "/proc/$!/stat"; }
-# Asleep it still wakes to look for signals, which on a busy machine can cost a tick or two a second; awake it takes dozens.
-is_asleep() { ((after - before <= 2)); }
+# Asleep, none of its threads wakes at all, however busy the machine is; awake they switch thousands of times a second.
+# A thread may end between the listing and the reading.
+wakes() { { cat /proc/$!/task/*/status 2>/dev/null || true; } | awk '/ctxt_switches/ {sum += $2} END {print sum}'; }
+is_asleep() { ((after == before)); }
 for _ in {1..30}; do
-    before=$(ticks)
+    before=$(wakes)
     sleep 1
-    after=$(ticks)
+    after=$(wakes)
     is_asleep && break
 done
 is_asleep || { echo "the hidden game did not go to sleep"; exit 1; }

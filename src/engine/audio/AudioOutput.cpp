@@ -110,25 +110,39 @@ AudioOutput::AudioOutput() : thread([this](std::stop_token stop) { Serve(stop); 
 void AudioOutput::Play(std::shared_ptr<const Voice> voice) {
     const std::scoped_lock lock(mutex);
     arrivals.push_back(std::move(voice));
-    voiceArrived.notify_one();
+    changed.notify_one();
+}
+
+void AudioOutput::SetPaused(bool value) {
+    if (paused.exchange(value) == value) return;
+    const std::scoped_lock lock(mutex);  // Else the thread could miss the change between its test and its wait.
+    changed.notify_one();
 }
 
 void AudioOutput::Serve(std::stop_token stop) {
     Device device;
     std::list<Stream> streams;
+    bool isPaused = false;
     while (!stop.stop_requested()) {
-        auto voices = AwaitVoices(stop);
+        auto voices = AwaitVoices(stop, !streams.empty(), isPaused);
+        isPaused = paused;
         if (!device.IsOpen()) continue;
         for (auto& voice : voices) streams.emplace_back(std::move(voice));
-        device.SetPaused(paused);
+        device.SetPaused(isPaused);
         alListenerf(AL_GAIN, masterVolume);
-        streams.remove_if([](Stream& stream) { return !stream.Advance(); });
+        // A paused device plays nothing, so nothing needs refilling.
+        if (!isPaused) streams.remove_if([](Stream& stream) { return !stream.Advance(); });
     }
 }
 
-std::vector<std::shared_ptr<const Voice>> AudioOutput::AwaitVoices(std::stop_token stop) {
+std::vector<std::shared_ptr<const Voice>> AudioOutput::AwaitVoices(std::stop_token stop, bool isPlaying,
+                                                                   bool wasPaused) {
     std::unique_lock lock(mutex);
-    voiceArrived.wait_for(lock, stop, kServiceInterval, [this] { return !arrivals.empty(); });
+    const auto isDue = [&] { return !arrivals.empty() || paused != wasPaused; };
+    if (isPlaying && !wasPaused)
+        changed.wait_for(lock, stop, kServiceInterval, isDue);
+    else
+        changed.wait(lock, stop, isDue);
     return std::exchange(arrivals, {});
 }
 

@@ -28,16 +28,18 @@ public:
     /// Plays the voice to its end, or until it is stopped.
     void Play(std::shared_ptr<const Voice> voice);
     void SetMasterVolume(float volume) { masterVolume = volume; }
-    void SetPaused(bool value) { paused = value; }
+    void SetPaused(bool value);
 
 private:
     void Serve(std::stop_token stop);
-    std::vector<std::shared_ptr<const Voice>> AwaitVoices(std::stop_token stop);
+    /// Returns the voices that have arrived. While voices play it wakes often enough to keep them fed; otherwise it
+    /// sleeps until a voice arrives, the pause changes from `wasPaused` or the thread is stopped.
+    std::vector<std::shared_ptr<const Voice>> AwaitVoices(std::stop_token stop, bool isPlaying, bool wasPaused);
 
     std::atomic<float> masterVolume = 1;
     std::atomic<bool> paused = false;
     std::mutex mutex;
-    std::condition_variable_any voiceArrived;
+    std::condition_variable_any changed;
     std::vector<std::shared_ptr<const Voice>> arrivals;
     std::jthread thread;  // Last, so that it ends before what it uses.
 };

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -19,10 +21,30 @@ namespace Engine {
 namespace {
 
 constexpr int kMouseFinger = -1;
-// A signal that goes to another thread does not end the wait for an event.
-constexpr int kLongestSleepMilliseconds = 1000;
+constexpr char kQuit = 'q', kEnd = 'e';
 
 std::atomic<bool> isSignalled = false;
+// The pipe lasts as long as the process, so that a late signal never writes to a closed or reused descriptor.
+std::atomic<int> signalPipeIn = -1, signalPipeOut = -1;
+
+void OnQuitSignal(int) {
+    isSignalled = true;
+    const int savedError = errno;
+    // Without a reader the pipe may fill up, and then the flag alone has to do.
+    [[maybe_unused]] const auto written = write(signalPipeIn, &kQuit, 1);
+    errno = savedError;
+}
+
+void OpenSignalPipe() {
+    [[maybe_unused]] static const bool isOpen = [] {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("The game cannot watch for signals");
+        fcntl(ends[1], F_SETFL, O_NONBLOCK);
+        signalPipeOut = ends[0];
+        signalPipeIn = ends[1];
+        return true;
+    }();
+}
 
 template <class T>
 std::unique_ptr<T, decltype(&SDL_free)> Owned(T* fromSdl) {
@@ -53,7 +75,6 @@ void OpenInBrowser(const std::string& url) {
 
 DesktopHost::DesktopHost(const std::string& title, std::optional<glm::ivec2> windowSize, ApplicationOptions options)
     : window(title, windowSize), application(Completed(std::move(options), title, window)) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isSignalled = true; });
     window.SetIcon(Resources::Locate("WindowIcon.png"));
     window.DescribeGraphics();
     AdoptUserLanguage();
@@ -70,12 +91,30 @@ void DesktopHost::Run(const Action& start) {
     lastFrame = nextFrame = Clock::now();
     while (!application.IsQuitRequested() && !isSignalled) {
         if (application.IsPaused())
-            SDL_WaitEventTimeout(nullptr, kLongestSleepMilliseconds);
+            SDL_WaitEvent(nullptr);
         else
             RunFrame();
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     }
     if (application.Failure()) throw FatalError(*application.Failure());
+}
+
+DesktopHost::QuitSignals::QuitSignals() {
+    OpenSignalPipe();
+    reader = std::thread([] {
+        char byte = 0;
+        while (read(signalPipeOut, &byte, 1) == 1 && byte == kQuit) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, OnQuitSignal);
+}
+
+DesktopHost::QuitSignals::~QuitSignals() {
+    while (write(signalPipeIn, &kEnd, 1) != 1) std::this_thread::yield();
+    reader.join();
 }
 
 void DesktopHost::RunFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <thread>
 
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -23,6 +24,18 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    /// Turns SIGINT and SIGTERM into a quit event, which also ends the wait of a paused game. The handler only writes
+    /// to a pipe, which a thread of its own reads.
+    class QuitSignals {
+    public:
+        QuitSignals();
+        ~QuitSignals();
+        QuitSignals(const QuitSignals&) = delete;
+
+    private:
+        std::thread reader;
+    };
+
     void RunFrame();
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
@@ -31,6 +44,7 @@ private:
 
     // The window comes first: without one no data is touched, and its context outlives all that was drawn.
     Window window;
+    QuitSignals quitSignals;
     Application application;
     Renderer renderer;
     Clock::time_point lastFrame, nextFrame;
