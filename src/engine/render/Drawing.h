@@ -29,6 +29,8 @@ struct Drawing {
         Color color;
     };
     std::optional<Cover> cover;
+    /// Whether a renderer draws the frames, which makes it worth decoding pictures before they show.
+    bool isDrawn = false;
 };
 
 }  // namespace Engine

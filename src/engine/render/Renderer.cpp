@@ -113,8 +113,13 @@ private:
     bool isScreenPainted = false;
 };
 
-Renderer::Renderer() : painter(std::make_unique<Painter>()) {}
-Renderer::~Renderer() = default;
+Renderer::Renderer() : painter(std::make_unique<Painter>()) {
+    Drawing::Current().isDrawn = true;
+}
+
+Renderer::~Renderer() {
+    Drawing::Current().isDrawn = false;
+}
 
 FrameStatistics Renderer::DrawFrame() {
     return painter->DrawFrame();

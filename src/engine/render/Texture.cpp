@@ -105,6 +105,7 @@ int Texture::BytesPerPixel() const {
 std::uint8_t* Texture::At(int x, int y) const {
     if (x < 0 || x >= width || y < 0 || y >= height) throw std::out_of_range("The pixel is outside the texture");
     if (y < firstRow) throw std::logic_error("Those pixels are on the graphics device alone");
+    AwaitDecoding();
     if (pixels.empty() && !file.empty()) Decode();
     // A large table that is filled from the top takes memory only as far as it has come.
     const std::size_t rowSize = static_cast<std::size_t>(width) * BytesPerPixel();
@@ -127,7 +128,6 @@ void Texture::DropRowsBefore(int row) const {
 }
 
 void Texture::Reduce() const {
-    At(0, height - 1);  // Rows that were never written are blank.
     const int channels = BytesPerPixel();
     reduced.clear();
     reduced.reserve(Levels());
@@ -152,6 +152,18 @@ void Texture::Reduce() const {
         above = below.data();
         aboveSize = size;
     }
+}
+
+void Texture::DecodeAhead() const {
+    if (decoding.valid() || file.empty() || gpu || !pixels.empty()) return;
+    decoding = std::async(std::launch::async, [this] {
+        Decode();
+        if (Levels() > 1) Reduce();
+    });
+}
+
+void Texture::AwaitDecoding() const {
+    if (decoding.valid()) decoding.get();
 }
 
 void Texture::Decode() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     int Revision() const { return revision; }
     /// With Filter::Mipmaps, the picture and its smaller copies; otherwise one.
     int Levels() const;
+    /// Of a picture from a file that the graphics device does not hold: starts decoding it on a thread of its own, for
+    /// it is about to be drawn. The texture must not move until it is drawn.
+    void DecodeAhead() const;
 
     Filter filter = Filter::Linear;
     bool repeats = false;
@@ -67,6 +71,8 @@ private:
     std::uint8_t* At(int x, int y) const;
     void Decode() const;
     void DropRowsBefore(int row) const;
+    /// Until the decoding that DecodeAhead started is over.
+    void AwaitDecoding() const;
     /// Of a texture with mipmaps and one byte a channel, whose rows all have their memory: fills `reduced` with the
     /// levels below the picture, each a box filter's half of the one above. The graphics device would make them by
     /// drawing, which a software renderer first has to compile shaders for.
@@ -82,6 +88,7 @@ private:
     mutable Rows toUpload;
     int revision = 0;
     mutable std::unique_ptr<GpuCopy> gpu;
+    mutable std::future<void> decoding;  // Last, since it waits for the thread that fills the others.
 };
 
 }  // namespace Engine

@@ -1,8 +1,37 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/PerRun.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ShownGraphics.h"
 
 namespace Engine {
+namespace {
+
+void DecodeAhead(const Image& image) {
+    if (image.GetSprite()) image.GetSprite()->texture->DecodeAhead();
+}
+
+/// The roots whose pictures are to decode once they are laid out.
+struct LaidOutPictures {
+    LaidOutPictures() {
+        // After the layout, which added itself earlier.
+        FrameLoop::Add(Phase::Layout, [this] {
+            for (const Handle<SceneObject>& root : std::exchange(roots, {}))
+                if (const Canvas* canvas = root ? root->Get<Canvas>() : nullptr)
+                    ForEachShownGraphic(*canvas, Purpose::Preparing, [](Graphic& graphic, const Surroundings&) {
+                        if (const auto* image = dynamic_cast<const Image*>(&graphic)) DecodeAhead(*image);
+                    });
+        });
+    }
+
+    std::vector<Handle<SceneObject>> roots;
+};
+
+}  // namespace
 
 void Image::SetSprite(const Sprite* value) {
     if (std::exchange(sprite, value) == value) return;
@@ -126,6 +155,16 @@ void RawImage::SetUvRect(Rect value) {
 void RawImage::BuildMesh(GraphicMesh& mesh, Rect rect) const {
     // A texture's rows run from the top.
     mesh.AddQuad(texture.get(), rect, {{uvRect.min.x, 1 - uvRect.min.y}, {uvRect.max.x, 1 - uvRect.max.y}});
+}
+
+void DecodePicturesAhead(SceneObject& root) {
+    if (!Drawing::Current().isDrawn) return;
+    for (const Image* image : root.GetAllInChildren<Image>())
+        if (image->IsEnabled()) DecodeAhead(*image);
+}
+
+void DecodeShownPicturesAhead(SceneObject& root) {
+    if (Drawing::Current().isDrawn) PerRun<LaidOutPictures>().roots.emplace_back(&root);
 }
 
 }  // namespace Engine

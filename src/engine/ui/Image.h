@@ -66,4 +66,11 @@ private:
     Rect uvRect{{0, 0}, {1, 1}};
 };
 
+/// Starts decoding the pictures of the active images under `root`, so that the first frame that draws them finds them
+/// ready. Where no renderer draws, nothing is decoded.
+void DecodePicturesAhead(SceneObject& root);
+/// The same for a root with a canvas that is about to fade in, once the next layout has shown which of its images lie
+/// within their masks. The others would hold their pixels until they are drawn.
+void DecodeShownPicturesAhead(SceneObject& root);
+
 }  // namespace Engine

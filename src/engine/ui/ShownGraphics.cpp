@@ -61,7 +61,8 @@ struct Walk {
     void Descend(const SceneObject& object, Surroundings around) const {
         const Canvas* sorted = Enter(object, worldToScreen, around);
         if ((sorted && sorted != &canvas) || around.isHidden || (around.clip && around.clip->IsEmpty())) return;
-        if (purpose == Purpose::Drawing ? around.alpha <= 0 : !around.blocksRaycasts) return;
+        if (purpose == Purpose::Drawing ? around.alpha <= 0 : purpose == Purpose::Pointing && !around.blocksRaycasts)
+            return;
 
         for (const auto& component : object.Components()) {
             if (As<AnchoredRect>(*component) || !component->IsActiveAndEnabled()) continue;

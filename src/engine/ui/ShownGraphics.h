@@ -23,7 +23,8 @@ struct Surroundings {
 Surroundings SurroundingsOf(const SceneObject& object);
 
 /// What is left out of a walk: for drawing all that is faded away, and for pointing all that lets pointers through.
-enum class Purpose { Drawing, Pointing };
+/// Preparing is drawing as if nothing were faded, for what is about to fade in.
+enum class Purpose { Drawing, Pointing, Preparing };
 
 /// Visits, from back to front, the enabled graphics that take their place in the order from this canvas, apart from
 /// those that a mask hides altogether. The visitor must not change the scene.

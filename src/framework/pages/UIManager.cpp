@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/config/BuildConfig.h"
 #include "framework/console/GMManager.h"
 #include "framework/pool/PoolManager.h"
@@ -86,6 +87,8 @@ UIBasePage* UIManager::Open(const TemplateRef& pageTemplate, bool hasChildPage) 
     page.Object().MoveToLastSibling();
     page.SetActive(true);
     CallOn(page, hasChildPage, &UIBasePage::OnOpen);
+    // Most pages open with a transition that first draws them a frame later, which leaves time for that.
+    DecodeShownPicturesAhead(page.Object());
     return &page;
 }
 

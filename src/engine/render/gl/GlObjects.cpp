@@ -100,7 +100,10 @@ void GlTexture::UploadSmallerLevels(const Texture& texture) {
     // Only the device halves floats, and the rows that were let go.
     if (texture.BytesPerPixel() > 4 || texture.firstRow > 0) return glGenerateMipmap(GL_TEXTURE_2D);
     // A picture that was decoded for this upload has them already.
-    if (texture.reduced.empty()) texture.Reduce();
+    if (texture.reduced.empty()) {
+        texture.At(0, texture.height - 1);  // Rows that were never written are blank.
+        texture.Reduce();
+    }
     const GlFormat format = FormatOf(texture);
     glm::ivec2 size(texture.width, texture.height);
     for (int level = 1; level < texture.Levels(); ++level) {

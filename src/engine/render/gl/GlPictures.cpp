@@ -1,7 +1,5 @@
 #include "engine/render/gl/GlPictures.h"
 
-#include <future>
-
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -14,21 +12,20 @@ constexpr int kMostPixels = 8'000'000;
 }  // namespace
 
 void GlPictures::Prepare(const DrawList& list) {
-    std::vector<std::future<void>> decodings;
+    std::vector<const Texture*> decodings;
     for (const DrawList::Batch& batch : list.Batches()) {
         const Texture* picture = batch.state.texture;
         if (!picture || picture->file.empty()) continue;
         const bool isNew = std::erase(held, picture) == 0;
         held.push_back(picture);
-        if (isNew && !picture->gpu && picture->pixels.empty())
-            decodings.push_back(std::async(std::launch::async, [picture] {
-                picture->Decode();
-                if (picture->Levels() > 1) picture->Reduce();
-            }));
+        if (isNew && !picture->gpu) {
+            picture->DecodeAhead();
+            decodings.push_back(picture);
+        }
     }
     if (decodings.empty()) return;
     DropOldest(decodings.size());
-    for (std::future<void>& decoding : decodings) decoding.get();
+    for (const Texture* picture : decodings) picture->AwaitDecoding();
 }
 
 void GlPictures::DropOldest(std::size_t inUse) {
