@@ -45,6 +45,8 @@ public:
         list.Begin(glm::ortho(0.0f, ScreenSize().x, 0.0f, ScreenSize().y));
         Drawing::Current().onOverlay(list);
         flat.Draw(list, kUpright);
+        // The first frame is to show as soon as it can; the next few show little and have time to spare.
+        if (++framesDrawn > 1 && !isAllCompiled) isAllCompiled = !flat.CompileAhead();
         return statistics;
     }
 
@@ -111,6 +113,8 @@ private:
     DrawList list;
     std::unique_ptr<GlSurface> world, resolvedWorld;
     bool isScreenPainted = false;
+    int framesDrawn = 0;
+    bool isAllCompiled = false;
 };
 
 Renderer::Renderer() : painter(std::make_unique<Painter>()) {

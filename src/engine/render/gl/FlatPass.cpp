@@ -5,11 +5,14 @@
 namespace Engine {
 namespace {
 
+constexpr std::string_view kPlain = "", kEffects = "#define EFFECTS\n", kGlyph = "#define GLYPH\n",
+                           kPicture = "#define PICTURE\n", kPictureEffects = "#define PICTURE\n#define EFFECTS\n";
+
 std::string_view DefinesFor(const DrawList::Batch& batch) {
     const Texture* texture = batch.state.texture;
-    if (!texture) return batch.hasEffects ? "#define EFFECTS\n" : "";
-    if (texture->Format() == TextureFormat::DistanceField) return "#define GLYPH\n";
-    return batch.hasEffects ? "#define PICTURE\n#define EFFECTS\n" : "#define PICTURE\n";
+    if (!texture) return batch.hasEffects ? kEffects : kPlain;
+    if (texture->Format() == TextureFormat::DistanceField) return kGlyph;
+    return batch.hasEffects ? kPictureEffects : kPicture;
 }
 
 void Clip(const std::optional<Rect>& clip) {
@@ -31,6 +34,15 @@ FlatPass::FlatPass(GlPrograms& programs, FrameStatistics& statistics) : programs
     PointAttribute(kUvAttribute, 2, GL_FLOAT, stride, offsetof(DrawVertex, uv));
     PointAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, stride, offsetof(DrawVertex, color));
     PointAttribute(kEffectAttribute, 4, GL_FLOAT, stride, offsetof(DrawVertex, effect));
+}
+
+bool FlatPass::CompileAhead() {
+    for (const std::string_view defines : {kPlain, kPicture, kGlyph, kEffects, kPictureEffects}) {
+        if (programs.Has(standard->shader, defines)) continue;
+        programs.Get(standard->shader, defines);
+        return true;
+    }
+    return false;
 }
 
 void FlatPass::Draw(const DrawList& list, const Matrix& flip) {

@@ -14,6 +14,9 @@ public:
 
     /// `flip` turns the picture upside down where the framebuffer is a texture's.
     void Draw(const DrawList& list, const Matrix& flip);
+    /// Compiles one of the standard material's programs that no batch has needed yet, so that the frame that first
+    /// needs it does not have to. False once they are all there.
+    bool CompileAhead();
 
 private:
     GlPrograms& programs;

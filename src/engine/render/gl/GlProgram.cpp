@@ -120,6 +120,11 @@ void GlProgram::Use(const Material& material, const PropertyBlock& globals, cons
     }
 }
 
+bool GlPrograms::Has(const std::string& shader, std::string_view defines) const {
+    const auto variants = byShader.find(shader);
+    return variants != byShader.end() && variants->second.contains(defines);
+}
+
 const GlProgram& GlPrograms::Get(const std::string& shader, std::string_view defines) {
     auto& variants = byShader[shader];
     const auto found = variants.find(defines);

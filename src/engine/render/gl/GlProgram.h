@@ -43,6 +43,7 @@ private:
 class GlPrograms {
 public:
     const GlProgram& Get(const std::string& shader, std::string_view defines = {});
+    bool Has(const std::string& shader, std::string_view defines) const;
 
 private:
     std::map<std::string, std::map<std::string, GlProgram, std::less<>>> byShader;
