@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "framework/config/BuildConfig.h"
 #include "framework/core/RandomUtil.h"
 #include "framework/core/ScenesManager.h"
@@ -16,6 +17,8 @@ namespace Railway {
 
 void SplashCanvas::OnCreate() {
     Object().GetOrAdd<Canvas>().SetReferenceResolution(BuildConfig::Instance().ReferenceResolution);
+    // The first frame shows these, and they decode while the framework starts.
+    DecodePicturesAhead(Object());
     StartFramework();
     if (isPreLoadOver) AudioManager::PlayMusic(BGMLoading, 1, 0);
     btnAgeTip->onClick.Add(*this, &SplashCanvas::OnAgeTipClick);
