@@ -33,7 +33,11 @@ public:
 
     void OnFrame() {
         const double now = SecondsSinceLaunch();
-        if (++frames == 2) figures["firstFrameS"] = now;
+        if (++frames == 2) {
+            figures["firstFrameS"] = now;
+            // The main thread's share, which a busy machine disturbs less.
+            figures["firstFrameCpuS"] = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        }
         if (ScenesManager::GetSceneLoadStatus() == SceneLoadStatus::WaitForActivation)
             figures.try_emplace("sceneReadyS", now);
         if (!HasGameSceneStarted()) return;
