@@ -162,6 +162,13 @@ void Texture::DecodeAhead() const {
     });
 }
 
+void Texture::ForgetDecoded() const {
+    if (file.empty() || revision != 0 || gpu) return;
+    AwaitDecoding();
+    pixels = std::vector<std::uint8_t>();
+    reduced = {};
+}
+
 void Texture::AwaitDecoding() const {
     if (decoding.valid()) decoding.get();
 }

@@ -51,6 +51,9 @@ public:
     /// Of a picture from a file that the graphics device does not hold: starts decoding it on a thread of its own, for
     /// it is about to be drawn. The texture must not move until it is drawn.
     void DecodeAhead() const;
+    /// Lets go of the pixels of a picture from a file that has not been drawn since it was decoded. They are decoded
+    /// again when it is.
+    void ForgetDecoded() const;
 
     Filter filter = Filter::Linear;
     bool repeats = false;

@@ -15,20 +15,39 @@ void DecodeAhead(const Image& image) {
     if (image.GetSprite()) image.GetSprite()->texture->DecodeAhead();
 }
 
-/// The roots whose pictures are to decode once they are laid out.
+/// The roots whose pictures are to decode once they are laid out, and the pictures that were decoded so, until they
+/// have had time to show. A page that is closed before it was seen lets them go.
 struct LaidOutPictures {
+    static constexpr int kFramesToShow = 30;
+
     LaidOutPictures() {
         // After the layout, which added itself earlier.
         FrameLoop::Add(Phase::Layout, [this] {
+            std::erase_if(decoded, [](auto& entry) {
+                if (--entry.second > 0) return false;
+                entry.first->ForgetDecoded();
+                return true;
+            });
             for (const Handle<SceneObject>& root : std::exchange(roots, {}))
                 if (const Canvas* canvas = root ? root->Get<Canvas>() : nullptr)
-                    ForEachShownGraphic(*canvas, Purpose::Preparing, [](Graphic& graphic, const Surroundings&) {
-                        if (const auto* image = dynamic_cast<const Image*>(&graphic)) DecodeAhead(*image);
+                    ForEachShownGraphic(*canvas, Purpose::Preparing, [this](Graphic& graphic, const Surroundings&) {
+                        const auto* image = dynamic_cast<const Image*>(&graphic);
+                        if (image && image->GetSprite()) Add(image->GetSprite()->texture);
                     });
         });
     }
 
+    void Add(const std::shared_ptr<Texture>& picture) {
+        picture->DecodeAhead();
+        const auto known = std::ranges::find(decoded, picture, &std::pair<std::shared_ptr<Texture>, int>::first);
+        if (known == decoded.end())
+            decoded.emplace_back(picture, kFramesToShow);
+        else
+            known->second = kFramesToShow;
+    }
+
     std::vector<Handle<SceneObject>> roots;
+    std::vector<std::pair<std::shared_ptr<Texture>, int>> decoded;
 };
 
 }  // namespace
