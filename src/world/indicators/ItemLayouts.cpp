@@ -105,7 +105,14 @@ View CheckoutCashItem::BuildLayout() {
             .SlideY(AnchoredRect::Of(body), {{0, 0}, {1, 132, Easing::OutCubic}})
             .Fade(body.Add<CanvasGroup>(), {{0.5f, 1}, {0.8f, 0}});
     };
-    return Animated(Standing(amount), animator, kPlayTrigger, rise)
+    // The clip moves the body; the lift between them keeps it clear of the newer amounts beside it.
+    View lifted = View("Lift").Pin(kMiddle).Add(Standing(amount).Bind(body)).Bind(lift);
+    return View("Item")
+        .Add(std::move(lifted))
+        .Then([this, rise](SceneObject& object) {
+            animator = object.Add<Animator>();
+            animator->AddState(kPlayTrigger, rise(object.Child(0).Child(0))).OnTrigger(kPlayTrigger);
+        })
         .Add(Particles(Glints(7, 540)).CenterOn(kMiddle, {0, 36}).Bind(particleSystem).Then(PutBehind));
 }
 

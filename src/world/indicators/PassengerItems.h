@@ -3,8 +3,9 @@
 #include "world/indicators/WorldItem.h"
 
 namespace Engine {
+class AnchoredRect;
 class ParticleSystem;
-}
+}  // namespace Engine
 
 namespace Railway {
 
@@ -45,19 +46,25 @@ struct EmojiAngryItem : EmojiItem {
     EmojiAngryItem() : EmojiItem("emoji_angry", 6, 11) {}
 };
 
-/// What a passenger has just paid. It rises from where the passenger stood.
+/// What a passenger has just paid. It rises from where the passenger stood, and an older amount that a newer one
+/// would cover on the screen rises above it: machines side by side often take their fares together.
 class CheckoutCashItem : public WorldItem {
 public:
     View BuildLayout();
     void Init(PassengerController& passenger, int cashAmount);
 
+    /// In canvas units, how far it stands above its own rise to keep clear of the newer ones.
+    float Lift() const;
+
 private:
     static constexpr float kDisplayDuration = 2;
 
     void OnUpdate() override;
+    void KeepClear();
 
     Handle<ParticleSystem> particleSystem;
     Handle<Label> cashAmountText;
+    Handle<AnchoredRect> lift, body;
     float displayTime = 0;
 };
 

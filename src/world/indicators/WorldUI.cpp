@@ -73,7 +73,12 @@ void WorldUI::ShowEmojiAngry(PassengerController& passengerController) {
 }
 
 void WorldUI::ShowCheckoutCash(PassengerController& passengerController, int cashAmount) {
-    checkoutCashPool.GetPooledObject<CheckoutCashItem>().Init(passengerController, cashAmount);
+    CheckoutCashItem& amount = checkoutCashPool.GetPooledObject<CheckoutCashItem>();
+    std::erase_if(shownAmounts, [&](const Handle<CheckoutCashItem>& shown) {
+        return !shown || !shown->Object().IsActive() || shown == &amount;
+    });
+    shownAmounts.emplace_back(amount);
+    amount.Init(passengerController, cashAmount);
 }
 
 void WorldUI::ShowStar(int facilityId, Vector3 position) {

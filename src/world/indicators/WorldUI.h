@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "framework/core/Singleton.h"
 #include "framework/pool/Pool.h"
@@ -8,6 +9,7 @@
 
 namespace Railway {
 
+class CheckoutCashItem;
 class StarItem;
 
 /// The items of one kind. It makes its first two when one is first asked for.
@@ -43,6 +45,8 @@ public:
     void ShowEmojiPreAngry(PassengerController& passengerController, Action onPlayDoneCallback);
     void ShowEmojiAngry(PassengerController& passengerController);
     void ShowCheckoutCash(PassengerController& passengerController, int cashAmount);
+    /// The amounts that show now, and perhaps some that have gone since.
+    const std::vector<Handle<CheckoutCashItem>>& ShownAmounts() const { return shownAmounts; }
 
     void ShowStar(int facilityId, Vector3 position);
     /// Leaves the saved counts of stars as they are.
@@ -61,6 +65,7 @@ private:
     WorldUIPool emojiDisappointedPool, emojiPreAngryPool, emojiAngryPool, checkoutCashPool;
     WorldUIPool starPool, canUpdateHintPool, noPowerHintPool;
     std::map<int, Handle<StarItem>> firstStarItemMap;
+    std::vector<Handle<CheckoutCashItem>> shownAmounts;
 };
 
 }  // namespace Railway

@@ -1,5 +1,7 @@
 #include "data/record/RecordManager.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Label.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvents.h"
 #include "framework/pages/UIManager.h"
@@ -141,6 +143,29 @@ TEST_F(Indicators, AnEmojiCallsBackOnceUnlessItsPassengerIsGone) {
     EXPECT_TRUE(Shown<EmojiPreAngryItem>().empty());
     Do("wait 2.5");
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Indicators, AmountsPaidTogetherStandClearOfOneAnother) {
+    Do("wait 1");
+    for (CheckoutCashItem* item : Shown<CheckoutCashItem>()) item->SetActive(false);
+    PassengerController& passenger = *Scene::FindFirst<PassengerController>();
+    LookAt(passenger);
+    for (int i = 0; i < 3; ++i) {
+        WorldUI::Instance().ShowCheckoutCash(passenger, 1234);
+        Do("wait 0.05");
+    }
+    Do("wait 0.5");
+
+    std::vector<CheckoutCashItem*> amounts = Shown<CheckoutCashItem>();
+    ASSERT_EQ(amounts.size(), 3u);
+    std::ranges::sort(amounts, {}, &CheckoutCashItem::Lift);
+    EXPECT_EQ(amounts[0]->Lift(), 0) << "the newest stands where it was paid";
+    std::vector<Rect> drawn;
+    for (const CheckoutCashItem* amount : amounts)
+        drawn.push_back(AnchoredRect::Of(amount->Object().GetInChildren<Label>()->Object()).ScreenRect());
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j)
+            EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << "amounts " << i << " and " << j << " overlap";
 }
 
 TEST_F(Indicators, ABuildShowsItsTimeUntilItEndsAndThenItsHint) {
