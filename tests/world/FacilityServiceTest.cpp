@@ -3,6 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "tests/support/StationTest.h"
 #include "world/facilities/FacilityModel.h"
+#include "world/facilities/InteractionPoint.h"
 #include "world/passengers/PassengerController.h"
 #include "world/passengers/PassengersManager.h"
 
@@ -46,6 +47,31 @@ TEST_F(FacilityService, QueueIsJoinedAtItsTailAndAShopAdmitsNoMoreThanItHasPlace
     EXPECT_NE(Facility(kMarketFloor).GetPoint(), nullptr);
     EXPECT_EQ(Fill(Facility(kMarketRack)), Facility(kMarketRack).TotalLocation());
     EXPECT_EQ(Facility(kMarketFloor).GetPoint(), nullptr);
+}
+
+TEST_F(FacilityService, AnOpenFloorSpreadsThoseWhoStandOnItTogether) {
+    constexpr int kHallFloor = 90001, kStanding = 24;
+    const InteractionPoint& floor = *Facility(kHallFloor).Points().front();
+    ASSERT_EQ(floor.PointType, InteractionPointType::Area);
+    const SceneObject& area = floor.Object();
+    const Vector2 size{area.LocalScale().x, area.LocalScale().z};
+
+    std::vector<Vector2> spots;
+    for (int i = 0; i < kStanding; ++i) {
+        const Vector3 away = floor.Position() - area.Position();
+        spots.emplace_back(glm::dot(away, area.Right()), glm::dot(away, area.Forward()));
+        EXPECT_LE(std::abs(spots.back().x), size.x / 2 + 1e-3f);
+        EXPECT_LE(std::abs(spots.back().y), size.y / 2 + 1e-3f);
+    }
+    // Scattered at random, the nearest neighbour is half the even spacing away on average.
+    float nearest = 0;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        float closest = std::numeric_limits<float>::max();
+        for (std::size_t j = 0; j < spots.size(); ++j)
+            if (j != i) closest = std::min(closest, glm::distance(spots[i], spots[j]));
+        nearest += closest / kStanding;
+    }
+    EXPECT_GT(nearest, 0.65f * std::sqrt(size.x * size.y / kStanding));
 }
 
 TEST_F(FacilityService, NextIsTheShortestQueueThenTheNearestAndNeverInADistrictThatBuilds) {

@@ -28,7 +28,7 @@ public:
     const std::vector<PassengerController*>& Passengers() const { return passengers; }
     int PassengerCount() const { return static_cast<int>(passengers.size()); }
 
-    /// An area answers a new random spot each time.
+    /// An area answers a new random spot each time, away from those it answered just before.
     Vector3 Position() const;
     Vector3 Forward() const { return Object().Forward(); }
     /// Where the effects of an interaction appear.
@@ -48,6 +48,7 @@ public:
 
 private:
     std::vector<PassengerController*> passengers;
+    mutable long long spotsGiven = 0;  // on an area
 };
 
 }  // namespace Railway
