@@ -3,6 +3,8 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "tests/support/StationTest.h"
 #include "world/facilities/FacilityModel.h"
 
@@ -117,6 +119,17 @@ TEST_F(Districts, TapOpensADistrictOnlyWhileTheyAreClickable) {
         const Json sounds = Do("events")["sounds"];
         EXPECT_EQ(std::ranges::count(sounds, Json("ClickBuilding")), clickable ? 1 : 0);
     }
+    EXPECT_EQ(Scene::FindFirst<Selector>()->Selected(), &District(kSupermarket));
+}
+
+TEST_F(Districts, TheScriptedTapGetsPastDialsOverTheMiddleOfADistrict) {
+    // A crowded district on a tall screen has its middle under the passengers' dials.
+    SceneObject& overlay = Scene::Create("Overlay");
+    overlay.Add<Canvas>().SetScreenSpace(nullptr);
+    SceneObject& dials = overlay.AddChild("Dials");
+    AnchoredRect::Of(dials).SetSize({200, 200});
+    dials.Add<HitArea>();
+    Do("tap-district 5001");
     EXPECT_EQ(Scene::FindFirst<Selector>()->Selected(), &District(kSupermarket));
 }
 

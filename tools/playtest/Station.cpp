@@ -1,5 +1,6 @@
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
+#include "engine/navigation/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 #include "tools/playtest/Crowd.h"
@@ -74,20 +75,33 @@ Json PlaceCamera(Player& player, Arguments& arguments) {
     return {};
 }
 
-/// One that no star or countdown covers, or else the point itself.
-Vector2 ClearPointNear(Vector2 point) {
-    for (const float pixels : {0.0f, 30.0f, 60.0f})
-        for (const Vector2& way : {Vector2(0, -1), Vector2(-1, 0), Vector2(1, 0), Vector2(0, 1)})
-            if (!PointerEvents::IsOverControls(point + way * pixels)) return point + way * pixels;
-    return point;
+/// The point nearest the middle at which a tap reaches the district, past the stars and dials that crowd a busy one;
+/// or else the middle itself.
+Vector2 ClearPointOn(const DistrictController& district, Vector2 middle) {
+    // The dials grow with the picture, which the camera fits to the screen's height.
+    const float step = ScreenSize().y / 40;
+    constexpr int kRings = 8;
+    const Camera& camera = *Camera::Main();
+    const auto reaches = [&](Vector2 point) {
+        if (PointerEvents::IsOverControls(point)) return false;
+        const std::optional<RayHit> hit = CastRay(camera.ScreenPointToRay(point), camera.farClip);
+        return hit && hit->object.GetInParents<DistrictController>() == &district;
+    };
+    static const Vector2 kWays[] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    if (reaches(middle)) return middle;
+    for (int ring = 1; ring <= kRings; ++ring)
+        for (const Vector2& way : kWays)
+            if (reaches(middle + way * (step * ring))) return middle + way * (step * ring);
+    return middle;
 }
 
 Json TapDistrict(Player& player, Arguments& arguments) {
-    const Vector3 place = StartedStation().District(arguments.Integer()).Object().Position();
+    const DistrictController& district = StartedStation().District(arguments.Integer());
+    const Vector3 place = district.Object().Position();
     CameraController& camera = CameraController::Instance();
     camera.DirectSet(place, camera.GetOrthoCamera().Size());
     player.Step();
-    Tap(player, ClearPointNear(Camera::Main()->WorldToScreenPoint(place)));
+    Tap(player, ClearPointOn(district, Camera::Main()->WorldToScreenPoint(place)));
     return {};
 }
 
