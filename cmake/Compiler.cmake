@@ -33,6 +33,8 @@ if(RAILWAY_SANITIZE)
     # The baker keeps the usual flags, so that the compiler's cache has it from the usual build.
     target_compile_options(sanitizers INTERFACE ${flags} -O1 -fno-inline-functions-called-once -D_GLIBCXX_ASSERTIONS)
     target_link_options(sanitizers INTERFACE ${flags})
+    add_library(sanitizer_defaults OBJECT tools/sanitizers/Defaults.cpp)
+    target_link_libraries(sanitizers INTERFACE $<TARGET_OBJECTS:sanitizer_defaults>)
 endif()
 
 # Every .cpp file below the given folders.

@@ -18,11 +18,6 @@
 
 using namespace testing;
 
-/// The Java machine never frees itself.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so";
-}
-
 namespace Orvane {
 namespace {
 
