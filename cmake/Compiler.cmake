@@ -28,8 +28,6 @@ option(RAILWAY_SANITIZE "Build the game and its tests with AddressSanitizer and 
 add_library(sanitizers INTERFACE)
 if(RAILWAY_SANITIZE)
     set(flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    # The checks of every pointer's use take a third of the compile time, and add little to what ASan reports.
-    list(APPEND flags -fno-sanitize=null,alignment,vptr,pointer-overflow,object-size)
     # The baker keeps the usual flags, so that the compiler's cache has it from the usual build.
     target_compile_options(sanitizers INTERFACE ${flags} -O1 -fno-inline-functions-called-once -D_GLIBCXX_ASSERTIONS)
     target_link_options(sanitizers INTERFACE ${flags})
