@@ -37,9 +37,19 @@ void GiveTrain(int id) {
     TrainsManager::GrantTrain(id);
 }
 
+void GiveEveryTrain() {
+    for (const TrainData& train : TableManager::TbTrains().DataList())
+        if (!RecordManager::Data().IsTrainExist(train.Id)) TrainsManager::GrantTrain(train.Id);
+}
+
 Json Give(Player&, Arguments& arguments) {
     using Key = StoreConfig::KeyType;
     const std::string what = arguments.Word();
+    if (what == "train") {
+        const std::string which = arguments.Word();
+        which == "all" ? GiveEveryTrain() : GiveTrain(Arguments(which).Integer());
+        return {};
+    }
     const int number = arguments.Integer();
     RecordData& record = RecordManager::Data();
     const std::map<std::string, Action> gifts{
@@ -49,7 +59,6 @@ Json Give(Player&, Arguments& arguments) {
         {"common-keys", [&] { record.AddKeyCount(Key::Normal, number); }},
         {"rare-keys", [&] { record.AddKeyCount(Key::Rare, number); }},
         {"epic-keys", [&] { record.AddKeyCount(Key::Epic, number); }},
-        {"train", [&] { GiveTrain(number); }},
     };
     if (!gifts.contains(what)) throw CommandError("there is no such thing to give: " + what);
     gifts.at(what)();
