@@ -76,16 +76,16 @@ void CheckoutCashItem::KeepClear() {
         newer.push_back(box);
     }
 
-    // Up past each newer one that it would touch, until none is left in the way. Each is passed at most once.
+    // Up past each newer one that it would touch, until none is left in the way. Each is passed at most once: the lift
+    // that passes a box is compared as it was reckoned, since adding the bottom back could round it below the box.
     float target = 0;
     for (bool moved = true; moved;) {
         moved = false;
         for (const Box& box : newer) {
-            const float bottom = own.bottom + target;
+            const float past = box.bottom + box.height + kGap - own.bottom;
             const bool beside = std::abs(box.x - own.x) >= (box.width + own.width) / 2;
-            if (beside || box.bottom >= bottom + own.height + kGap || box.bottom + box.height + kGap <= bottom)
-                continue;
-            target = box.bottom + box.height + kGap - own.bottom;
+            if (beside || !(past > target) || box.bottom >= own.bottom + target + own.height + kGap) continue;
+            target = past;
             moved = true;
         }
     }
