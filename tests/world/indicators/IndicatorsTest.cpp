@@ -168,6 +168,30 @@ TEST_F(Indicators, AmountsPaidTogetherStandClearOfOneAnother) {
             EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << "amounts " << i << " and " << j << " overlap";
 }
 
+// Passing a box and then checking it again from the moved bottom can round to just below it, which once kept a frame
+// from ever ending. That takes bottoms near nought, where the sums are not exact: the older amount stands at many
+// heights under and over the newer one there.
+TEST_F(Indicators, AnAmountUnderANewerOneFindsItsPlaceWhereverItStands) {
+    Do("wait 1");
+    for (CheckoutCashItem* item : Shown<CheckoutCashItem>()) item->SetActive(false);
+    PassengerController& passenger = *Scene::FindFirst<PassengerController>();
+    WorldUI::Instance().ShowCheckoutCash(passenger, 1234);
+    GetPlayer().Step();
+    CheckoutCashItem& older = *Shown<CheckoutCashItem>().front();
+    WorldUI::Instance().ShowCheckoutCash(passenger, 99);
+    CheckoutCashItem& newer = *Shown<CheckoutCashItem>().back();
+    ASSERT_NE(&older, &newer);
+
+    const Vector3 up = Camera::Main()->Object().Up();
+    const Vector3 level = newer.Object().Position() - up * glm::dot(newer.Object().Position(), up);
+    newer.Object().SetPosition(level);
+    for (int step = 0; step < 100; ++step) {
+        older.Object().SetPosition(level + up * (0.0173f * step - 0.9f));
+        GetPlayer().Step();
+    }
+    EXPECT_EQ(Shown<CheckoutCashItem>().size(), 2u);
+}
+
 TEST_F(Indicators, ABuildShowsItsTimeUntilItEndsAndThenItsHint) {
     Do("give cash 100000000");
     for (const auto& [id, facility] : DistrictsManager::Instance().FacilityControllers())
