@@ -36,16 +36,27 @@ TEST_F(RecordRulesTest, CashCountsItsGainBeforeTheCapAndNothingOverflows) {
     EXPECT_THAT(static_cast<Tasks&>(RecordLinks::Current()).earned, ElementsAre(2000));
     EXPECT_THAT(heard, ElementsAre(1'000'000'000, 999'999'990, 999'999'990));
 
+    // Nothing that the player gains goes beyond what a saved record may hold.
+    constexpr int kTrain = 101;
+    Record().GetTrainRecordDataByID(kTrain).count = RecordData::kCurrencyCap;
     for (int i = 0; i < 2; ++i) {
         Record().AddCash(INT64_MAX);
         Record().AddDiamond(INT_MAX);
         Record().AddAdTicket(INT_MAX);
         Record().AddKeyCount(StoreConfig::KeyType::Rare, INT_MAX);
+        Record().AddFreeBoxCount(INT_MAX);
+        Record().AddTrainsRefreshCount(INT_MAX);
+        Record().GainTrain(kTrain);
+        Record().AddOffLineTime(INT_MAX);
+        Record().AddProfitAdd(1e30f);
         Record().AddAnalyticsData("big", INT_MAX);
     }
-    for (const int balance : {Record().Cash(), Record().Diamond(), Record().AdTicket()})
-        EXPECT_EQ(balance, 1'000'000'000);
-    EXPECT_EQ(Record().RareKeyCount, INT_MAX);
+    for (const int count :
+         {Record().Cash(), Record().Diamond(), Record().AdTicket(), Record().RareKeyCount, Record().GetFreeBoxCount(),
+          Record().GetTrainsRefreshCount(), Record().trainRecordData.at(kTrain).count})
+        EXPECT_EQ(count, RecordData::kCurrencyCap);
+    EXPECT_EQ(Record().offLineTime, RecordData::kMostOfflineHours);
+    EXPECT_EQ(Record().profitAdd, RecordData::kHighestIncomeFactor);
     EXPECT_EQ(Record().GetAnalyticsData("big"), INT_MAX);
 }
 

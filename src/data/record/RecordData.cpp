@@ -22,6 +22,10 @@ std::int64_t Plus(int balance, std::int64_t amount) {
     return std::int64_t{balance} + Saturated(amount);
 }
 
+int CappedSum(int count, int amount) {
+    return std::min(SaturatedSum(count, amount), RecordData::kCurrencyCap);
+}
+
 /// Null for a kind that does not exist.
 int RecordFields::*KeyCounter(KeyType keyType) {
     switch (keyType) {
@@ -74,16 +78,24 @@ int RecordData::GetKeyCount(KeyType keyType) const {
 }
 
 void RecordData::AddKeyCount(KeyType keyType, int count) {
-    if (const auto counter = KeyCounter(keyType)) this->*counter = SaturatedSum(this->*counter, count);
+    if (const auto counter = KeyCounter(keyType)) this->*counter = CappedSum(this->*counter, count);
     RecordLinks::Current().OnGetKey(keyType, count);
 }
 
 void RecordData::AddFreeBoxCount(int count) {
-    freeBoxCount = std::max(0, SaturatedSum(freeBoxCount, count));
+    freeBoxCount = std::max(0, CappedSum(freeBoxCount, count));
 }
 
 void RecordData::AddTrainsRefreshCount(int count) {
-    trainsRefreshCount = std::max(0, SaturatedSum(trainsRefreshCount, count));
+    trainsRefreshCount = std::max(0, CappedSum(trainsRefreshCount, count));
+}
+
+void RecordData::AddOffLineTime(int hours) {
+    offLineTime = std::min(SaturatedSum(offLineTime, hours), kMostOfflineHours);
+}
+
+void RecordData::AddProfitAdd(float amount) {
+    profitAdd = std::min(profitAdd + amount, kHighestIncomeFactor);
 }
 
 void RecordData::SetAnalytics(int mode, const std::string& id, int num) {
@@ -127,7 +139,7 @@ bool RecordData::GainTrain(int trainID) {
     const bool wasOwned = IsTrainExist(trainID);
     TrainRecordData& train = GetTrainRecordDataByID(trainID);
     if (wasOwned) {
-        train.count = SaturatedSum(train.count, 1);
+        train.count = CappedSum(train.count, 1);
         train.isNew = false;
     }
     return wasOwned;

@@ -11,7 +11,9 @@ namespace Orvane {
 /// A wait (`Get...Cd`) is zero if it never began and negative once it is over.
 class RecordData : public RecordFields {
 public:
-    static constexpr int kCurrencyCap = 1'000'000'000;
+    static constexpr int kCurrencyCap = 1'000'000'000;  ///< Also of the other counts that the player gains.
+    static constexpr int kMostOfflineHours = 1000;
+    static constexpr float kHighestIncomeFactor = 1000;
     static constexpr int kDailyTrainCount = 3;
 
     // Every change to a currency is capped and broadcast. There is no floor: test what is affordable before spending.
@@ -33,6 +35,9 @@ public:
     void AddFreeBoxCount(int count);
     int GetTrainsRefreshCount() const { return trainsRefreshCount; }
     void AddTrainsRefreshCount(int count);
+    /// Capped, as is the next.
+    void AddOffLineTime(int hours);
+    void AddProfitAdd(float amount);
 
     // Named counters. Each of these makes a missing one, at 0.
     enum AnalyticsMode { kSet, kAdd, kKeepLarger };

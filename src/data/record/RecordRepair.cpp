@@ -71,8 +71,8 @@ private:
         for (int* keys : {&record.CommonKeyCount, &record.RareKeyCount, &record.EpicKeyCount})
             KeepWithin(*keys, 0, kCap, "number of keys");
         KeepWithin(record.freeBoxCount, 0, kCap, "number of free chests");
-        KeepWithin(record.profitAdd, 1.0f, kHighestIncomeFactor, "income bonus");
-        KeepWithin(record.offLineTime, 1, kMostOfflineHours, "offline time");
+        KeepWithin(record.profitAdd, 1.0f, RecordData::kHighestIncomeFactor, "income bonus");
+        KeepWithin(record.offLineTime, 1, RecordData::kMostOfflineHours, "offline time");
         for (auto counter = record.analytics.begin(); counter != record.analytics.end(); ++counter)
             KeepWithin(counter.value(), 0, std::numeric_limits<int>::max(), "counter");
     }

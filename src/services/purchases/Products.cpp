@@ -116,7 +116,7 @@ void Grant(const std::string& id, const Contents& contents) {
 bool GrantSpBuilding(const StoreConfig::SpBuildingData& building) {
     RecordData& record = RecordManager::Data();
     if (!record.SpBuildings.emplace(building.id, building.profitAdd).second) return false;
-    record.profitAdd += building.profitAdd;
+    record.AddProfitAdd(building.profitAdd);
     MLog::Log("Products", fmt::format("profitAdd {}", record.profitAdd));
     record.UnlockSpecialFacilityId(building.buildingData);
     SpecialFacilityManager::Instance().Building(building.buildingData);
@@ -126,7 +126,7 @@ bool GrantSpBuilding(const StoreConfig::SpBuildingData& building) {
 bool GrantOfflineMan(const StoreConfig::OfflineManData& manager) {
     RecordData& record = RecordManager::Data();
     if (!record.OffLineMan.emplace(manager.id, manager.timeAdd).second) return false;
-    record.offLineTime += manager.timeAdd;
+    record.AddOffLineTime(manager.timeAdd);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/shop/season/SeasonRewardPayer.h"
 
 #include "data/record/RecordManager.h"
-#include "data/record/Saturating.h"
 #include "engine/animation/Tween.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/purchases/Products.h"
@@ -54,7 +53,7 @@ void SeasonRewardPayer::Pay(const SeasonPrize& prize, Vector3 iconPosition) {
 }
 
 void SeasonRewardPayer::PayOfflineHours(int hours) {
-    RecordManager::Data().offLineTime = SaturatedSum(RecordManager::Data().offLineTime, hours);
+    RecordManager::Data().AddOffLineTime(hours);
     offlineDurationTip->SetText(Loc::GetModelText("SeasonPassEarningTime", hours));
     const Handle<SceneObject> tip = offlineDurationTip->Object().Parent();
     tip->SetActive(true);
