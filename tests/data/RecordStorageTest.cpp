@@ -152,7 +152,10 @@ TEST_F(RecordStorageTest, WhatDoesNotFitTheTablesIsMendedAndTheRestKept) {
 }
 
 TEST_F(RecordStorageTest, WhatContradictsTheRulesIsMendedWithAWarning) {
-    const std::tuple<const char*, const char*, Json> cases[] = {
+    Json plainTrains;
+    for (const TrainData& train : TableManager::TbTrains().DataList())
+        if (train.QualityId == kFirstQualityId) plainTrains[std::to_string(train.Id)] = {{"trainId", train.Id}};
+    const std::tuple<std::string, const char*, Json> cases[] = {
         {R"({"Cash": -5})", "/Cash", 0},
         {R"({"RareKeyCount": -1})", "/RareKeyCount", 0},
         {R"({"profitAdd": -1e30})", "/profitAdd", 1},
@@ -164,6 +167,8 @@ TEST_F(RecordStorageTest, WhatContradictsTheRulesIsMendedWithAWarning) {
         {R"({"onRoadsTrainsRecordData": [[], [205, 101]]})", "/onRoadsTrainsRecordData", Json::parse("[[205], []]")},
         {R"({"TrainRecordData": {"205": {"curRoadId": 7}}})", "/availableHorizontalTrainRecordData", {101, 205}},
         {R"({"TrainRecordData": {"205": {"platformIndex": 2}}})", "/TrainRecordData/205/isOnTimeTable", false},
+        {R"({"NoviceStates": {"StartPhase": false}})", "/NoviceStates/StartPhase", true},
+        {Json{{"FirstBoxTrain", true}, {"TrainRecordData", plainTrains}}.dump(), "/FirstBoxTrain", false},
     };
     for (const auto& [patch, pointer, mended] : cases) {
         Json text = byHand;

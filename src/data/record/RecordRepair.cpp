@@ -21,6 +21,7 @@ public:
 
     std::vector<std::string> Run() && {
         Clocks();
+        Opening();
         Balances();
         for (const DistrictData& row : TableManager::TbDistricts().DataList())
             if (record.districtRecordData.contains(row.Id)) District(record.districtRecordData[row.Id], row);
@@ -59,9 +60,23 @@ private:
             record.firstLoginDate = DateTime::Now();
     }
 
+    /// Nothing is saved until the opening tutorial ends, so a record of a game that has had its first start is past it.
+    /// That tutorial could not be followed in a grown station, and would keep it from being saved.
+    void Opening() {
+        constexpr auto kOpeningPhase = "StartPhase";
+        if (Mends(!record.isFirstLogin && !record.IsComplete(kOpeningPhase), "tutorial"))
+            record.SetComplete(kOpeningPhase, true);
+
+        // The first chest holds a train of the lowest quality that is not owned yet.
+        const auto isNew = [&](const TrainData& train) {
+            return train.QualityId == kFirstQualityId && !record.IsTrainExist(train.Id);
+        };
+        if (Mends(record.FirstBoxTrain && std::ranges::none_of(TableManager::TbTrains().DataList(), isNew),
+                  "first chest"))
+            record.FirstBoxTrain = false;
+    }
+
     void Balances() {
-        constexpr float kHighestIncomeFactor = 1000;
-        constexpr int kMostOfflineHours = 1000;
         constexpr int kCap = RecordData::kCurrencyCap;
         if (Mends(record.Cash() < 0, "amount of cash")) record.SetCash(0);
         if (Mends(record.Diamond() < 0, "number of diamonds")) record.SetDiamond(0);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
+#include "services/tutorial/NoviceManager.h"
 #include "tools/playtest/Gestures.h"
 #include "tools/playtest/WayBack.h"
 #include "ui/main/district/DistrictPage.h"
@@ -66,6 +67,8 @@ void Require(Player& player, bool (*holds)(Player&), const char* complaint) {
 
 void RequireSoundRecord() {
     RecordData mended = RecordManager::Data();
+    // Nothing is saved during the opening tutorial: what counts is the record at its end.
+    if (NoviceManager::IsNovice()) mended.SetComplete(NoviceManager::kStartPhase, true);
     if (const std::vector<std::string> faults = RepairRecord(mended); !faults.empty())
         throw CommandError(fmt::format("the record has an impossible {}", fmt::join(faults, ", ")));
 }
