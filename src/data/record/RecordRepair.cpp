@@ -55,9 +55,19 @@ private:
             record.lastSynDate = "";
 
         // A first start would hand out the first trains again, and put the first balances in place of the player's.
-        if (Mends(record.isFirstLogin && !record.trainRecordData.empty(), "first start")) record.isFirstLogin = false;
+        if (Mends(record.isFirstLogin && HasBeenPlayed(), "first start")) record.isFirstLogin = false;
         if (Mends(!record.isFirstLogin && record.firstLoginDate == DateTime(), "first day"))
             record.firstLoginDate = DateTime::Now();
+    }
+
+    /// Whether the record shows any play at all.
+    bool HasBeenPlayed() const {
+        if (!record.trainRecordData.empty() || record.CurrentRoads > 1) return true;
+        for (const auto& [id, district] : record.districtRecordData)
+            for (const auto& [facilityId, level] : district.FacilitiesLevel)
+                if (const FacilityData* facility = TableManager::TbFacilities().Find(facilityId))
+                    if (level > facility->InitLevel) return true;
+        return false;
     }
 
     /// Nothing is saved until the opening tutorial ends, so a record of a game that has had its first start is past it.
@@ -135,8 +145,8 @@ private:
     /// Each train is in just one list: that of its road, or that of the idle ones.
     void TrainLists() {
         auto& roads = record.onRoadsTrainsRecordData;
-        // A road that has just been unlocked has no list yet.
-        if (!record.isFirstLogin && std::ssize(roads) != record.CurrentRoads) {
+        // A road that has just been unlocked has no list yet, and a first start makes them all.
+        if (!(record.isFirstLogin && roads.empty()) && std::ssize(roads) != record.CurrentRoads) {
             Mends(!record.newRoadUnlock || std::ssize(roads) > record.CurrentRoads, "list of roads");
             roads.resize(record.CurrentRoads);
         }
