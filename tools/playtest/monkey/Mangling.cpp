@@ -1,5 +1,7 @@
 // Records that are well-formed but make no sense.
 
+#include <charconv>
+
 #include "data/record/RecordManager.h"
 #include "data/record/TimeText.h"
 #include "engine/core/Log.h"
@@ -19,8 +21,24 @@ constexpr const char* kOddStamps[] = {"0001-01-01T00:00:00",  "0001-01-01T00:00:
 constexpr const char* kOddSpans[] = {"-3999999.00:00:00", "-00:00:01", "3999999.00:00:00"};
 constexpr const char* kOddTexts[] = {"", "soon", "0001-01-01", "9999-12-31", "2026-02-30"};
 
+/// Most keys are ids: one that the tables lack, or that of a neighbour.
+std::string OddKey(const std::string& key, Dice& dice) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+    const bool isId = error == std::errc() && end == key.data() + key.size();
+    return std::to_string(isId && dice.OneIn(2) ? id ^ 1 : dice.Pick(kOddNumbers));
+}
+
 void MangleCollection(Json& value, Dice& dice) {
-    if (value.empty()) return;
+    // An empty one gains a number, which is what most of them hold.
+    if (value.empty()) {
+        const int number = dice.Pick(kOddNumbers);
+        if (value.is_array())
+            value.push_back(number);
+        else
+            value[std::to_string(dice.Pick(kOddNumbers))] = number;
+        return;
+    }
     const auto chosen = std::next(value.begin(), dice.Below(value.size()));
     if (const Json copy = *chosen; dice.OneIn(2))
         value.erase(chosen);
@@ -29,7 +47,7 @@ void MangleCollection(Json& value, Dice& dice) {
     else if (value.is_array())
         value.push_back(copy);
     else
-        value[std::to_string(dice.Pick(kOddNumbers))] = copy;
+        value[OddKey(chosen.key(), dice)] = copy;
 }
 
 /// It stays of its kind.
