@@ -29,14 +29,18 @@ std::string OddKey(const std::string& key, Dice& dice) {
     return std::to_string(isId && dice.OneIn(2) ? id ^ 1 : dice.Pick(kOddNumbers));
 }
 
-void MangleCollection(Json& value, Dice& dice) {
-    // An empty one gains a number, which is what most of them hold.
+/// `before` is the same place in the record before it was spoilt, if it had that place.
+void MangleCollection(Json& value, const Json* before, Dice& dice) {
+    // An empty one gains an entry of the kind that it held, or else a number, which is what most of them hold.
     if (value.empty()) {
-        const int number = dice.Pick(kOddNumbers);
+        const bool hadEntries = before && before->is_structured() && !before->empty();
+        const auto model = hadEntries ? std::next(before->begin(), dice.Below(before->size())) : Json::const_iterator();
+        const Json entry = hadEntries ? *model : Json(dice.Pick(kOddNumbers));
         if (value.is_array())
-            value.push_back(number);
+            value.push_back(entry);
         else
-            value[std::to_string(dice.Pick(kOddNumbers))] = number;
+            value[hadEntries && before->is_object() ? OddKey(model.key(), dice)
+                                                    : std::to_string(dice.Pick(kOddNumbers))] = entry;
         return;
     }
     const auto chosen = std::next(value.begin(), dice.Below(value.size()));
@@ -51,9 +55,9 @@ void MangleCollection(Json& value, Dice& dice) {
 }
 
 /// It stays of its kind.
-void Mangle(Json& value, Dice& dice) {
+void Mangle(Json& value, const Json* before, Dice& dice) {
     if (value.is_structured()) {
-        MangleCollection(value, dice);
+        MangleCollection(value, before, dice);
     } else if (value.is_boolean()) {
         value = !value.get<bool>();
     } else if (value.is_number_float()) {
@@ -68,7 +72,7 @@ void Mangle(Json& value, Dice& dice) {
     }
 }
 
-void MangleSomewhere(Json& record, Dice& dice) {
+void MangleSomewhere(Json& record, const Json& unspoilt, Dice& dice) {
     Json* value = &record;
     std::string path;
     const auto enter = [&](Json::iterator member) {
@@ -83,7 +87,8 @@ void MangleSomewhere(Json& record, Dice& dice) {
     enter(top);
     while (value->is_structured() && !value->empty() && !dice.OneIn(4))
         enter(std::next(value->begin(), dice.Below(value->size())));
-    Mangle(*value, dice);
+    const Json::json_pointer place(path);
+    Mangle(*value, unspoilt.contains(place) ? &unspoilt[place] : nullptr, dice);
     Log::Info("mangled {}: {:.100}", path, value->dump());
 }
 
@@ -91,8 +96,9 @@ void MangleSomewhere(Json& record, Dice& dice) {
 Json RestartMangled(Player& player, Arguments& arguments) {
     const int changes = arguments.Integer();
     Dice dice(arguments.Integer());
-    Json record = RecordManager::Data().ToJson();
-    for (int change = 0; change < changes; ++change) MangleSomewhere(record, dice);
+    const Json unspoilt = RecordManager::Data().ToJson();
+    Json record = unspoilt;
+    for (int change = 0; change < changes; ++change) MangleSomewhere(record, unspoilt, dice);
     player.PutRecordAtNextStart(record.dump());
     player.Do("restart");
 
