@@ -1,5 +1,7 @@
 // Every page that UIConfig names, opened as the scripted player opens it.
 
+#include <map>
+
 #include <sys/resource.h>
 
 #include "bench/Film.h"
@@ -20,11 +22,23 @@ std::vector<std::string> PageNames() {
     return names;
 }
 
-/// The longest frame of a page's opening, as the first page of a fresh run: building it, laying it out and drawing it
-/// with whatever pictures, glyphs and shaders it is the first to need. Target: 30 ms.
+/// The pages that a player can only reach from another one, which has been open and drawn when they first open.
+const std::map<std::string, std::string, std::less<>> kReachedFrom = {
+    {"TrainInfoPage", "TrainMainPage"},
+    {"TrainElitePage", "TrainInfoPage"},
+    {"TrainAppointPage", "TrainInfoPage"},
+};
+
+/// The longest frame of a page's opening, as the first page of a fresh run, or the first after the one that it is
+/// reached from: building it, laying it out and drawing it with whatever pictures, glyphs and shaders it is the first
+/// to need. Target: 30 ms.
 void FirstOpening(benchmark::State& state, const std::string& page) {
     Player player({.skipsTutorial = true});
     StartDrawn(player);
+    if (const auto way = kReachedFrom.find(page); way != kReachedFrom.end()) {
+        player.Run("open " + way->second);
+        player.Do("frames 10");
+    }
     Film film(player);
     for (auto _ : state) {
         const Json answer = player.Run("open " + page);

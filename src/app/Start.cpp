@@ -4,6 +4,7 @@
 #include "app/SplashCanvas.h"
 #include "app/Wiring.h"
 #include "data/config/AtlasManager.h"
+#include "engine/text/CommonGlyphs.h"
 #include "framework/config/BuildConfig.h"
 #include "theme/Texts.h"
 #include "trains/pages/Templates.h"
@@ -27,6 +28,7 @@ void BuildSplashScene() {
 
 void StartGame() {
     Theme::DefineTextTags();
+    MakeCommonGlyphsAhead();
     InstallLinks();
     RegisterFacilityTemplates();
     RegisterPassengerTemplates();

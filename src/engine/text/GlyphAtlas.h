@@ -21,6 +21,7 @@ public:
 
     /// Makes the glyph's field on first use.
     const Entry& Find(const Font& font, std::uint32_t glyph);
+    bool Has(const Font& font, std::uint32_t glyph) const { return entries.contains({&font, glyph}); }
 
 private:
     /// The top left corner of a free block on the last page.

@@ -51,6 +51,12 @@ Terms ReadTerms(const Language& language) {
     }
 }
 
+const Terms& CurrentTerms() {
+    State& state = PerRun<State>();
+    if (!state.terms) state.terms = ReadTerms(state.language);
+    return *state.terms;
+}
+
 }  // namespace
 
 std::optional<Language> BestSupported(std::string_view name) {
@@ -83,10 +89,13 @@ Signal<>& OnLanguageChanged() {
 }
 
 std::string Translate(std::string_view term) {
-    State& state = PerRun<State>();
-    if (!state.terms) state.terms = ReadTerms(state.language);
-    const auto found = state.terms->find(term);
-    return found == state.terms->end() ? std::string() : found->second;
+    const Terms& terms = CurrentTerms();
+    const auto found = terms.find(term);
+    return found == terms.end() ? std::string() : found->second;
+}
+
+void ForEachText(const std::function<void(std::string_view)>& visit) {
+    for (const auto& [term, text] : CurrentTerms()) visit(text);
 }
 
 }  // namespace Engine::Localization

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,5 +26,7 @@ Signal<>& OnLanguageChanged();
 
 /// Empty when the current language lacks the term.
 std::string Translate(std::string_view term);
+/// Each of the current language's texts, as written.
+void ForEachText(const std::function<void(std::string_view)>& visit);
 
 }  // namespace Engine::Localization

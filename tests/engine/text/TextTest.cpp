@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Resources.h"
+#include "engine/text/CommonGlyphs.h"
 #include "engine/text/DistanceField.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
 #include "engine/text/Localization.h"
 #include "engine/text/LocalizedLabel.h"
@@ -189,6 +191,35 @@ TEST_F(TextTest, LocalizedLabelsFollowTheLanguageAlsoWhenTheyWereHidden) {
     localized.SetTerm("Missing");
     EXPECT_EQ(label.Text(), "");
     EXPECT_EQ(TakeWarnings().size(), 1u);
+}
+
+TEST_F(TextTest, TheLanguagesCommonGlyphsAreMadeAheadAFewAFrame) {
+    const TemporaryFolder assets;
+    std::filesystem::create_directory(assets.Path() / "Languages");
+    std::ofstream(assets.Path() / "Languages/English.json") << R"({"Hall": "<b>Hall</b>"})";
+    std::ofstream(assets.Path() / "Languages/German.json") << R"({"Hall": "Halle"})";
+    std::filesystem::create_directory_symlink(Resources::Locate("Fonts"), assets.Path() / "Fonts");
+    Resources::SetFolder(assets.Path());
+    MakeCommonGlyphsAhead();
+    const auto isMade = [](char32_t character, FontWeight weight) {
+        const Font& font = Font::For(character, weight, Localization::CurrentCode());
+        return GlyphAtlas::Current().Has(font, font.Shape(std::u32string(1, character), 0, 1, "en")[0].id);
+    };
+
+    RunFrames(2);
+    EXPECT_FALSE(isMade(U'H', FontWeight::SemiBold)) << "the first frames are left alone";
+    RunFrames(1);
+    EXPECT_TRUE(isMade(U'0', FontWeight::SemiBold)) << "digits come first";
+    EXPECT_FALSE(isMade(U'H', FontWeight::ExtraBold));
+    RunFrames(30);
+    for (const FontWeight weight : {FontWeight::SemiBold, FontWeight::Bold, FontWeight::ExtraBold})
+        EXPECT_TRUE(isMade(U'H', weight) && isMade(U'%', weight));
+    EXPECT_FALSE(isMade(U'b', FontWeight::Bold)) << "tags are no text";
+    EXPECT_FALSE(isMade(U'e', FontWeight::Bold));
+
+    Localization::SetCurrentLanguage("German");
+    RunFrames(30);
+    EXPECT_TRUE(isMade(U'e', FontWeight::Bold));
 }
 
 TEST(Localization, FindsTheBestSupportedLanguage) {
