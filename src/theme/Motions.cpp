@@ -29,7 +29,7 @@ void IdleMotion::OnLateUpdate() {
     switch (kind) {
         case Kind::Bob: {
             const float oldLift = std::exchange(lift, 5 * wave);
-            GetRect().SetAnchoredY(GetRect().AnchoredPosition().y + lift - oldLift);
+            GetRect().MoveBy({0, lift - oldLift});
             break;
         }
         case Kind::Pulse: Object().SetLocalScale(1 + 0.04f * wave); break;

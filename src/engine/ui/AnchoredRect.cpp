@@ -67,6 +67,15 @@ void AnchoredRect::SetAnchoredPosition(Vector2 position) {
     Resolve(position);
 }
 
+void AnchoredRect::MoveBy(Vector2 offset) {
+    // The parent's rectangle is still the one that it was resolved in, unless the parent is another one now.
+    if (resolvedParent != Object().Parent()) return SetAnchoredPosition(AnchoredPosition() + offset);
+    const Vector3 place = Object().LocalPosition() + Vector3(offset, 0);
+    anchoredPosition = AnchoredPosition() + offset;
+    resolvedPlace = place;
+    Object().SetLocalPosition(place);
+}
+
 void AnchoredRect::SetSizeDelta(Vector2 delta) {
     for (const Axis axis : kAxes) SetDelta(axis, delta[axis]);
 }

@@ -35,6 +35,8 @@ public:
     void SetAnchoredPosition(Vector2 position);
     void SetAnchoredX(float x) { SetAnchoredPosition({x, AnchoredPosition().y}); }
     void SetAnchoredY(float y) { SetAnchoredPosition({AnchoredPosition().x, y}); }
+    /// The same as adding to the anchored position, without measuring the parent again: for a motion of every frame.
+    void MoveBy(Vector2 offset);
 
     /// How much larger the rectangle is than the span of its anchors.
     Vector2 SizeDelta() const { return sizeDelta; }

@@ -87,12 +87,14 @@ View EmojiItem::BuildLayout() {
     return Animated(Standing(Icon(sprite, 66).Bobbing()), animator, kPlayTrigger, [this](SceneObject& body) {
         constexpr float kShakesPerSecond = 4;
         const float edge = 0.25f / displayDuration;
-        return Clip(displayDuration)
-            .Scale(body, {{0, 0}, {edge, 1, Easing::OutBack}, {1 - edge, 1}, {1, 0, Easing::InBack}})
-            .Pose(body, [this, &body](float t) {
-                const float wave = std::sin(2 * kPi * kShakesPerSecond * displayDuration * t);
-                body.SetLocalRotation(AngleAxis(shakeDegrees * wave, kForward));
-            });
+        Clip clip = Clip(displayDuration)
+                        .Scale(body, {{0, 0}, {edge, 1, Easing::OutBack}, {1 - edge, 1}, {1, 0, Easing::InBack}});
+        // Most faces keep still, and there are thousands of them in a crowded station.
+        if (shakeDegrees == 0) return clip;
+        return clip.Pose(body, [this, &body](float t) {
+            const float wave = std::sin(2 * kPi * kShakesPerSecond * displayDuration * t);
+            body.SetLocalRotation(AngleAxis(shakeDegrees * wave, kForward));
+        });
     });
 }
 

@@ -51,6 +51,37 @@ TEST_F(LayoutTest, RectanglesFollowTheirAnchorsAndTheirObject) {
     EXPECT_EQ(OnScreen(badge).max, OnScreen(panel).max);
 }
 
+TEST_F(LayoutTest, MovingByAnOffsetIsAddingItToTheAnchoredPosition) {
+    AnchoredRect& panel = Box(canvas, {200, 200});
+    AnchoredRect& other = Box(canvas, {400, 100});
+    AnchoredRect& moved = Box(panel, {50, 50});
+    AnchoredRect& set = Box(panel, {50, 50});
+    for (AnchoredRect* rect : {&moved, &set}) rect->Pin({1, 1}, {-5, -5});
+    const auto both = [&](auto change) {
+        change(moved);
+        change(set);
+    };
+    const auto expectAlike = [&](const char* after) {
+        EXPECT_EQ(moved.AnchoredPosition(), set.AnchoredPosition()) << after;
+        EXPECT_EQ(OnScreen(moved), OnScreen(set)) << after;
+    };
+
+    moved.MoveBy({3, 7});
+    set.SetAnchoredPosition(set.AnchoredPosition() + Vector2(3, 7));
+    expectAlike("a move");
+    panel.SetSize({300, 250});
+    expectAlike("the parent's growing");
+    both([](AnchoredRect& rect) { rect.Object().SetLocalPosition(rect.Object().LocalPosition() + Vector3(1, 1, 0)); });
+    moved.MoveBy({0, -4});
+    set.SetAnchoredY(set.AnchoredPosition().y - 4);
+    expectAlike("a direct placing");
+    both([&](AnchoredRect& rect) { rect.Object().SetParent(&other.Object()); });
+    moved.MoveBy({2, 0});
+    set.SetAnchoredX(set.AnchoredPosition().x + 2);
+    RunFrames(1);
+    expectAlike("a new parent");
+}
+
 TEST_F(LayoutTest, TheReferencePageFitsEveryWindowAndTheCameraAgrees) {
     Camera& camera = Scene::Create("Camera").Add<Camera>();
     camera.Object().SetPosition({30, 5, -7});
