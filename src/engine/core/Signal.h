@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,10 +39,12 @@ public:
 
     /// Listeners that are added or removed meanwhile count from the next call on.
     void operator()(Args... args) const {
-        if (listeners.empty()) return;
-        const auto snapshot = listeners;
-        for (const auto& listener : snapshot)
-            if (listener->IsAlive()) listener->function(args...);
+        // Most signals have a listener or two, and clips call theirs in every frame: those are copied without the heap.
+        constexpr std::size_t kMostWithoutHeap = 4;
+        if (listeners.size() > kMostWithoutHeap) return CallEach(std::vector(listeners), args...);
+        std::array<std::shared_ptr<Listener>, kMostWithoutHeap> few;
+        std::ranges::copy(listeners, few.begin());
+        CallEach(few, args...);
     }
 
 private:
@@ -51,6 +55,11 @@ private:
 
         bool IsAlive() const { return !isOwned || owner; }
     };
+
+    static void CallEach(const auto& snapshot, const Args&... args) {
+        for (const auto& listener : snapshot)
+            if (listener && listener->IsAlive()) listener->function(args...);
+    }
 
     void Append(Listener listener) {
         std::erase_if(listeners, [](const auto& old) { return !old->IsAlive(); });

@@ -86,6 +86,26 @@ TEST_F(SceneTest, NothingCallsIntoADestroyedOwner) {
     EXPECT_THROW(owner->SetEnabled(false), std::logic_error);
 }
 
+TEST_F(SceneTest, ListenersAddedOrRemovedDuringACallCountFromTheNextOne) {
+    for (const int others : {1, 6}) {  // few enough to be copied without the heap, and more
+        Signal<int> signal;
+        int calls = 0, added = 0;
+        const Plain& owner = Scene::Create("owner").Add<Plain>();
+        signal.Add(owner, [&](int) {
+            signal.Remove(owner);
+            signal.AddUnowned([&](int) { ++added; });
+        });
+        for (int i = 0; i < others; ++i) signal.AddUnowned([&](int amount) { calls += amount; });
+
+        signal(1);
+        EXPECT_EQ(calls, others) << "removing the first listener leaves the rest of this call as it was";
+        EXPECT_EQ(added, 0);
+        signal(1);
+        EXPECT_EQ(calls, 2 * others);
+        EXPECT_EQ(added, 1) << "the listener that was added, and only once: the one that added it is gone";
+    }
+}
+
 TEST_F(SceneTest, DeactivationStopsRoutinesButNotDelayedCalls) {
     Plain& owner = Scene::Create("owner").Add<Plain>();
     owner.StartRoutine(NoteAfter(1, "routine"));
