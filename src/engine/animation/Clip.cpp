@@ -5,7 +5,7 @@
 namespace Engine {
 
 Clip& Clip::Pose(const Tracked& target, std::function<void(float)> pose) {
-    tracks.Add(target, std::move(pose));
+    poses.push_back({target, std::move(pose)});
     return *this;
 }
 
@@ -37,7 +37,8 @@ Clip& Clip::Show(SceneObject& object, float from, float until) {
 }
 
 void Clip::Sample(float normalizedTime) const {
-    tracks(normalizedTime);
+    for (const auto& [target, pose] : poses)
+        if (target) pose(normalizedTime);
 }
 
 }  // namespace Engine

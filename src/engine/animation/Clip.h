@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/animation/Curve.h"
-#include "engine/core/Signal.h"
+#include "engine/core/Handle.h"
 
 namespace Engine {
 
@@ -45,8 +48,14 @@ public:
     void Sample(float normalizedTime) const;
 
 private:
+    struct Posing {
+        Handle<const Tracked> target;
+        std::function<void(float)> pose;
+    };
+
     float seconds;
-    Signal<float> tracks;
+    /// Called in every frame of a clip that plays, so not a signal: tracks are only added while the clip is made.
+    std::vector<Posing> poses;
 };
 
 }  // namespace Engine
