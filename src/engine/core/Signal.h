@@ -39,7 +39,7 @@ public:
 
     /// Listeners that are added or removed meanwhile count from the next call on.
     void operator()(Args... args) const {
-        // Most signals have a listener or two, and clips call theirs in every frame: those are copied without the heap.
+        // Most signals have a listener or two, and some are called in every frame: those are copied without the heap.
         constexpr std::size_t kMostWithoutHeap = 4;
         if (listeners.size() > kMostWithoutHeap) return CallEach(std::vector(listeners), args...);
         std::array<std::shared_ptr<Listener>, kMostWithoutHeap> few;

@@ -60,9 +60,9 @@ struct Forecast : Tracked {
             if (next >= characters.size() * std::size(kWeights)) return;
             const std::u32string_view character = std::u32string_view(characters).substr(next / std::size(kWeights), 1);
             const Font& font = Font::For(character[0], kWeights[next % std::size(kWeights)], language);
-            const std::uint32_t glyph = font.Shape(character, 0, 1, language).at(0).id;
-            if (glyph == 0 || atlas.Has(font, glyph)) continue;
-            atlas.Find(font, glyph);
+            const std::vector<Font::Glyph> shaped = font.Shape(character, 0, 1, language);
+            if (shaped.empty() || shaped[0].id == 0 || atlas.Has(font, shaped[0].id)) continue;
+            atlas.Find(font, shaped[0].id);
             ++made;
         }
     }
