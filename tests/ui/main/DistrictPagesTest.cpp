@@ -72,5 +72,27 @@ TEST_F(UpgradePage, FollowsABuildThatRunsUnderItAndFinishesItOnlyForEnoughDiamon
     EXPECT_FALSE(DistrictPage::IsAnyShowing());
 }
 
+TEST_F(UpgradePage, HandsOverToTheBuildPageWhoseCloseBringsBackTheViewFromBeforeBoth) {
+    for (const char* line : {"start", "set /isSpPackShowed true", "level 30002 15", "level 90001 5", "level 50001 4",
+                             "give cash 70000000"})
+        Do(line);
+    DistrictController& district = DistrictsManager::District(5001);
+    const Vector3 place = district.Object().Position();
+    Do(fmt::format("camera {} {} 30", place.x, place.z));
+    district.OpenRefitPage();
+    Do("wait 1");
+    Do("tap FacilityRefitPage/upgradeBtn");
+    Do("wait 1");
+    ASSERT_TRUE(district.IsBuilding());
+    ASSERT_NE(Do("world")["camera"]["size"], 30) << "the page frames the building";
+
+    Do("tap DistrictBuildPage/closeBtn");
+    Do("wait 1.5");
+    const Json camera = Do("world")["camera"];
+    EXPECT_NEAR(camera["x"].get<float>(), place.x, 0.01f);
+    EXPECT_NEAR(camera["z"].get<float>(), place.z, 0.01f);
+    EXPECT_NEAR(camera["size"].get<float>(), 30, 0.01f);
+}
+
 }  // namespace
 }  // namespace Railway

@@ -59,7 +59,7 @@ void DistrictPage::OnOpen() {
     OnCloseComplete.Remove(*this);  // A jump whose closing was cut short.
     UIBasePage::OnOpen();
     UIManager::Close(UIConfig::Instance().MainPage);
-    CameraController::Instance().BackUpCamera();
+    if (!isHandingOver) CameraController::Instance().BackUpCamera();
 }
 
 void DistrictPage::OnClose() {

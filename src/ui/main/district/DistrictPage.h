@@ -52,6 +52,9 @@ protected:
     /// Ends the build and closes the page, once it has been paid for.
     void AfterDiamondUse();
 
+    /// Set while one page opens the other in its place, so that the view saved before the first stays saved.
+    static inline bool isHandingOver = false;
+
     Handle<DistrictController> districtController;
     Handle<FacilityController> facilityController;
     Requirements requirements;

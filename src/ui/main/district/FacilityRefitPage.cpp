@@ -144,7 +144,9 @@ void FacilityRefitPage::RefreshAfterUpgrade() {
 
 void FacilityRefitPage::HandOverToBuildPage() {
     UIBasePage::OnClose();  // Neither the camera nor the main page comes back in between.
+    isHandingOver = true;
     UIManager::Open<DistrictBuildPage>(UIConfig::Instance().DistrictBuildPage).Init(*districtController);
+    isHandingOver = false;
     districtController->FocusTo(facilityController->FacilityId());
 }
 
