@@ -94,5 +94,25 @@ TEST_F(UpgradePage, HandsOverToTheBuildPageWhoseCloseBringsBackTheViewFromBefore
     EXPECT_NEAR(camera["size"].get<float>(), 30, 0.01f);
 }
 
+class OpeningTutorial : public Playtest::PlayTest {
+protected:
+    OpeningTutorial() { options.skipsTutorial = false; }
+};
+
+TEST_F(OpeningTutorial, ReportsNoDiamondsForItsFreeSpeedUp) {
+    Do("start");
+    const int diamonds = RecordManager::Data().Diamond();
+    Do("follow-guide 420");
+    const Json events = Do("events");
+    bool hasBuilt = false;
+    for (const Json& event : events["analytics"]) {
+        EXPECT_FALSE(event["params"].contains("gem")) << event.dump();
+        hasBuilt = hasBuilt || event["params"].value("res_source", "") == "consume_Cash_levelup_area";
+    }
+    EXPECT_TRUE(hasBuilt) << "its build is the one that it speeds up";
+    EXPECT_EQ(RecordManager::Data().Diamond(), diamonds);
+    EXPECT_EQ(RecordManager::Data().GetAnalyticsData("UseDiamondToShortenWaitTime"), 0);
+}
+
 }  // namespace
 }  // namespace Railway

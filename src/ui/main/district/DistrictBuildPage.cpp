@@ -112,14 +112,15 @@ void DistrictBuildPage::ShowCountdown() {
 void DistrictBuildPage::OnAccelerate() {
     PlayClickSound();
     if (!districtController->IsBuilding()) return;
-    const auto finish = [this] {
+    const auto finish = [this](int diamondsSpent) {
         imageProgress->SetFillAmount(1);
-        AfterDiamondUse();
+        AfterDiamondUse(diamondsSpent);
     };
+    const int price = SpeedUpPrice();
     if (NoviceManager::IsNovice())
-        finish();
-    else if (RecordManager::Data().Diamond() >= SpeedUpPrice())
-        UIManager::ConfirmDiamondUse(SpeedUpPrice(), finish);
+        finish(0);
+    else if (RecordManager::Data().Diamond() >= price)
+        UIManager::ConfirmDiamondUse(price, [finish, price] { finish(price); });
     else
         UIManager::Open(UIConfig::Instance().DiamondBuyPop);
 }

@@ -176,11 +176,13 @@ int DistrictPage::SpeedUpPrice() const {
     return DiamondCalcu(static_cast<float>(TotalSeconds(timeToComplete)));
 }
 
-void DistrictPage::AfterDiamondUse() {
+void DistrictPage::AfterDiamondUse(int diamondsSpent) {
     // More than the whole duration is left if the device's clock was set back.
     districtController->BuildingSpeedUp(std::max(BuildSeconds(*districtController), WholeSecondsLeft() + 1));
-    AnalyticsUtil::VynResourceUse("consume_gem_up", {.gem = SpeedUpPrice()});
-    AnalyticsUtil::OnUseDiamondToShortenWaitTime();
+    if (diamondsSpent > 0) {  // The tutorial's is free.
+        AnalyticsUtil::VynResourceUse("consume_gem_up", {.gem = diamondsSpent});
+        AnalyticsUtil::OnUseDiamondToShortenWaitTime();
+    }
     OnClose();
 }
 

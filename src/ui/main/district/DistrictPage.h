@@ -49,8 +49,8 @@ protected:
     float BuildProgress() const;
     /// As of the last refresh, so that the player pays what was shown.
     int SpeedUpPrice() const;
-    /// Ends the build and closes the page, once it has been paid for.
-    void AfterDiamondUse();
+    /// Ends the build and closes the page, once it has been paid for. Only what was spent is reported.
+    void AfterDiamondUse(int diamondsSpent);
 
     /// Set while one page opens the other in its place, so that the view saved before the first stays saved.
     static inline bool isHandingOver = false;

@@ -163,8 +163,9 @@ void FacilityRefitPage::OnCountdownEnd() {
 
 void FacilityRefitPage::OnAccelerate() {
     PlayClickSound();
-    if (!districtController->IsBuilding() || RecordManager::Data().Diamond() < SpeedUpPrice()) return;
-    UIManager::ConfirmDiamondUse(SpeedUpPrice(), [this] { AfterDiamondUse(); });
+    const int price = SpeedUpPrice();
+    if (!districtController->IsBuilding() || RecordManager::Data().Diamond() < price) return;
+    UIManager::ConfirmDiamondUse(price, [this, price] { AfterDiamondUse(price); });
 }
 
 void FacilityRefitPage::OnRequireClick() {
