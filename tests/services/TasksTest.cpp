@@ -134,5 +134,12 @@ TEST_F(Tasks, EveryTaskHasAWholeTextAndATarget) {
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
+TEST_F(Tasks, ATextWritesItsTargetAsTheProgressDoes) {
+    const int index = Find(
+        [](const TaskData& task) { return task.taskType == TaskType::CashRevenue && task.TargetCount >= 1'000'000; });
+    const std::string target = std::to_string(Manager().GetMaxNormalTaskValue(index));
+    EXPECT_EQ(Manager().GetNormalTaskDesc(index), "Earn " + target + " cash");
+}
+
 }  // namespace
 }  // namespace Railway

@@ -76,8 +76,9 @@ std::string Level(const TaskData& task) {
     return UIManager::GetCNLangugeNum(task.TargetLevel);
 }
 
+// Plain, as the progress beside it is.
 std::string Count(const TaskData& task) {
-    return UIManager::GetCNLangugeNum(GroupedText(task.TargetCount));
+    return UIManager::GetCNLangugeNum(task.TargetCount);
 }
 
 std::string LevelText(const TaskData& task) {
