@@ -57,7 +57,11 @@ void TrainElitePage::OnElite(int option) {
     PlayClickSound();
     selectedId = option;
     for (int i = 0; i < kOptionCount; ++i) roadNodes[i].yellowSquare->SetActive(i == option);
-    priceText->SetText(std::to_string(Price()));
+    // The category that the train has already is kept for nothing: there is nothing to change.
+    const bool isChange = Price() > 0;
+    changeBtn->SetInteractable(isChange);
+    ShowSprite(*changeBtn->Object().Get<Image>(), isChange ? "button_big_purple" : "button_big_dis");
+    priceText->SetText(std::to_string(GameConfig::Instance().PerkModifyCost));
     RefreshEliteColor();
 }
 
