@@ -1,5 +1,7 @@
 #include "ui/main/district/DistrictPage.h"
 
+#include <utility>
+
 #include "data/record/RecordManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/core/Time.h"
@@ -59,7 +61,7 @@ void DistrictPage::OnOpen() {
     OnCloseComplete.Remove(*this);  // A jump whose closing was cut short.
     UIBasePage::OnOpen();
     UIManager::Close(UIConfig::Instance().MainPage);
-    if (!isHandingOver) CameraController::Instance().BackUpCamera();
+    if (!std::exchange(isHandingOver, false)) CameraController::Instance().BackUpCamera();
 }
 
 void DistrictPage::OnClose() {

@@ -144,9 +144,8 @@ void FacilityRefitPage::RefreshAfterUpgrade() {
 
 void FacilityRefitPage::HandOverToBuildPage() {
     UIBasePage::OnClose();  // Neither the camera nor the main page comes back in between.
-    isHandingOver = true;
+    isHandingOver = true;   // The build page's opening takes it back.
     UIManager::Open<DistrictBuildPage>(UIConfig::Instance().DistrictBuildPage).Init(*districtController);
-    isHandingOver = false;
     districtController->FocusTo(facilityController->FacilityId());
 }
 
