@@ -1,15 +1,25 @@
 #include "ui/main/ClockInfoBar.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/text/LocalizedLabel.h"
 #include "trains/TrainsManager.h"
 #include "trains/pages/TrainPageKit.h"
 
 namespace Railway {
 
-void ClockInfoBar::Show(const std::string& text) {
-    label->SetText(text);
-    AnchoredRect::Of(Object()).SetWidth(label->PreferredWidth() + 60);
+void ClockInfoBar::OnCreate() {
+    label->Object().GetOrAdd<LocalizedLabel>().onLocalized.Add(*this, &ClockInfoBar::FitText);
+}
+
+void ClockInfoBar::Show(std::string_view term, LocalizedLabel::Formatter text) {
+    LocalizedLabel& localized = label->Object().GetOrAdd<LocalizedLabel>();
+    localized.SetTerm(term);
+    localized.SetFormatter(std::move(text));
     PlayAnim();
+}
+
+void ClockInfoBar::FitText() {
+    AnchoredRect::Of(Object()).SetWidth(label->PreferredWidth() + 60);
 }
 
 void ClockInfoBar::PlayAnim() {
@@ -33,8 +43,10 @@ void ClockInfoBar::Slide(float from, float speed, float seconds, void (ClockInfo
 
 void ClockInfoBar_Subsidy::Init() {
     const float subsidy = TrainsManager::GetDailyTotalSubsidy() / kHoursInDay;
-    Show(fmt::format("   <sprite=4 tint=1> {}{} {}", UIManager::GetCNLangugeNum("+"),
-                     GroupedText(ToInt<std::int64_t>(std::round(subsidy))), Loc::GetText("Subsidy")));
+    Show("Subsidy", [subsidy](const std::string& name) {
+        return fmt::format("   <sprite=4 tint=1> {}{} {}", UIManager::GetCNLangugeNum("+"),
+                           GroupedText(ToInt<std::int64_t>(std::round(subsidy))), name);
+    });
 }
 
 void ClockInfoBar_TrainProfit::Init(int platformIndex, int trainId) {
@@ -43,8 +55,11 @@ void ClockInfoBar_TrainProfit::Init(int platformIndex, int trainId) {
     const int flow = static_cast<int>(platform.PassengerControllers.size());
     const int cash = trains.CalculateSingleTrainCash(trainId, false, flow);
 
-    Show(fmt::format("   <sprite=4 tint=1> +{} <sprite=5 tint=1>{} {}", UIManager::GetCNLangugeNum(GroupedText(cash)),
-                     UIManager::GetCNLangugeNum(flow), Loc::GetModelText("popTrainText", TrainName(trainId))));
+    Show("popTrainText", [cash, flow, trainId](const std::string&) {
+        return fmt::format("   <sprite=4 tint=1> +{} <sprite=5 tint=1>{} {}",
+                           UIManager::GetCNLangugeNum(GroupedText(cash)), UIManager::GetCNLangugeNum(flow),
+                           Loc::GetModelText("popTrainText", TrainName(trainId)));
+    });
 }
 
 }  // namespace Railway

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "engine/text/LocalizedLabel.h"
 #include "theme/PageFwd.h"
 
 namespace Railway {
 
-/// A line of the hour's takings. It slides in from the left, slides out again, and then goes back to its pool.
+/// A line of the hour's takings. It slides in from the left, slides out again, and then goes back to its pool. A change
+/// of language while it shows tells it again.
 class ClockInfoBar : public Component {
 public:
     View BuildLayout();
 
 protected:
-    void Show(const std::string& text);
+    /// The text made from the term's translation.
+    void Show(std::string_view term, LocalizedLabel::Formatter text);
 
 private:
+    void OnCreate() override;
+    void FitText();
     void PlayAnim();
     void AnimReturn();
     void AnimEnd();

@@ -5,6 +5,7 @@
 #include "data/tables/TableManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/text/Localization.h"
 #include "framework/core/Messenger.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "services/season/SeasonPassManager.h"
@@ -15,6 +16,7 @@ namespace Railway {
 void SeasonPassEntrance::OnCreate() {
     seasonPassBtn->onClick.Add(*this, &SeasonPassEntrance::OnSeasonPassClick);
     Messenger::AddListener("OnStarFlyDone", *this, &SeasonPassEntrance::OnStarFlyDone);
+    Localization::OnLanguageChanged().Add(*this, &SeasonPassEntrance::RefreshState);
 }
 
 void SeasonPassEntrance::OnUpdate() {

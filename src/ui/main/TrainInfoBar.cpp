@@ -1,6 +1,7 @@
 #include "ui/main/TrainInfoBar.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/text/LocalizedLabel.h"
 #include "engine/ui/Canvas.h"
 #include "trains/GameTimeManager.h"
 #include "trains/TrainsManager.h"
@@ -32,31 +33,41 @@ std::string Departure(const std::string& lead, int hour, const TrainRecordData& 
 
 void ClockTrainItem::DisplayTrainInfo(std::vector<TrainRecordData*> trains, bool laterTrain) {
     const int hour = laterTrain ? trains.front()->roadClock : RecordManager::Data().GameHour;
-    const std::string lead = Loc::GetText(laterTrain ? "Later" : "Traininformation26");
     std::ranges::sort(trains, {}, &TrainRecordData::platformIndex);
+    std::vector<TrainRecordData> shown;
+    for (const TrainRecordData* train : trains) shown.push_back(*train);
 
-    std::string text;
-    for (std::size_t i = 0; CharacterCount(text) < kLineLength; ++i)
-        text += Departure(lead, hour, *trains[i % trains.size()]);
     infoText->SetColor(laterTrain ? purpleColor : greenColor);
-    infoText->SetText(text);
+    Show(laterTrain ? "Later" : "Traininformation26", [hour, shown](const std::string& lead) {
+        std::string text;
+        for (std::size_t i = 0; CharacterCount(text) < kLineLength; ++i)
+            text += Departure(lead, hour, shown[i % shown.size()]);
+        return text;
+    });
 }
 
 void ClockTrainItem::DisplayNoTrainInfo() {
-    const std::string notice = Loc::GetText("Thisday");
-    const int repeats = notice.empty() ? 0 : kLineLength / CharacterCount(notice);
-    std::string text;
-    for (int i = 0; i < repeats; ++i) text += notice + std::string(10, ' ');
     infoText->SetColor(redColor);
-    infoText->SetText(text);
+    Show("Thisday", [](const std::string& notice) {
+        const int repeats = notice.empty() ? 0 : kLineLength / CharacterCount(notice);
+        std::string text;
+        for (int i = 0; i < repeats; ++i) text += notice + std::string(10, ' ');
+        return text;
+    });
 }
 
 void ClockTrainItem::HideAllInfo() {
-    infoText->SetText("");
+    Show("", nullptr);
 }
 
 bool ClockTrainItem::IsEmpty() const {
     return infoText->Text().empty();
+}
+
+void ClockTrainItem::Show(std::string_view term, LocalizedLabel::Formatter text) {
+    LocalizedLabel& localized = infoText->Object().GetOrAdd<LocalizedLabel>();
+    localized.SetTerm(term);
+    if (text) localized.SetFormatter(std::move(text));
 }
 
 void TrainInfoBar::OnStart() {

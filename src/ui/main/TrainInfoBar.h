@@ -1,12 +1,14 @@
 #pragma once
 
 #include "data/record/RecordParts.h"
+#include "engine/text/LocalizedLabel.h"
 #include "framework/core/Singleton.h"
 #include "theme/PageFwd.h"
 
 namespace Railway {
 
-/// The ticker's line of text. It repeats its news until it is long enough to scroll for a game hour.
+/// The ticker's line of text. It repeats its news until it is long enough to scroll for a game hour, and tells it
+/// again in the new language after a change of language.
 class ClockTrainItem : public Component {
 public:
     View BuildLayout();
@@ -21,6 +23,9 @@ private:
     static constexpr Color greenColor = Color::Hex(0x8CF09A);
     static constexpr Color purpleColor = Color::Hex(0xD9B8FF);
     static constexpr Color redColor = Color::Hex(0xFF9C94);
+
+    /// The text made from the term's translation; no term for none.
+    void Show(std::string_view term, LocalizedLabel::Formatter text);
 
     Handle<Label> infoText;
 };

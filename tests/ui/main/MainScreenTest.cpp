@@ -14,6 +14,7 @@
 #include "trains/TrainsManager.h"
 #include "ui/main/ClockInfoBar.h"
 #include "ui/main/StarCollectButton.h"
+#include "ui/main/TrainInfoBar.h"
 #include "world/Screens.h"
 
 namespace Railway {
@@ -104,6 +105,38 @@ TEST_F(MainScreen, TickerScrollsThisHoursTrainsOrLaterOnesOrSaysThatThereAreNone
     EXPECT_THAT(TextOf("infoText"), ContainsRegex("^Boarding - 12:00[^0-9]+01 +Boarding - 12:00[^0-9]+03 +Boarding"));
     EndHour(11);
     EXPECT_THAT(TextOf("infoText"), StartsWith("No more departures today"));
+}
+
+TEST_F(MainScreen, AChangeOfLanguageTellsTheTickerTheBarsAndTheSeasonPassAgainAtOnce) {
+    const auto tickerIsEmpty = [] { return Scene::Root().GetInChildren<ClockTrainItem>()->IsEmpty(); };
+    const auto choose = [&](const char* language) {
+        for (const char* line : {"tap settingsBtn", "wait 0.6", "tap languageBtn", "wait 0.6"}) Do(line);
+        Do(fmt::format("tap {}", language));
+        Do("tap btnOk");
+    };
+    choose("German");
+    EXPECT_TRUE(tickerIsEmpty());  // Until the first game hour.
+    Do("back");
+
+    LeaveOnlyTheseTrainsScheduled({"201 9 0", "302 9 2"});
+    EndHour(8);
+    EXPECT_THAT(TextOf("infoText"), StartsWith("Einstieg - 10:00"));
+    const float scrolled = FindControl("infoText").ScreenRect().min.x;
+    choose("English");
+    EXPECT_THAT(TextOf("infoText"), ContainsRegex("^Boarding - 10:00[^0-9]+01 +Boarding - 10:00[^0-9]+03 +Boarding"));
+    EXPECT_LT(FindControl("infoText").ScreenRect().min.x, scrolled);  // The scroll goes on.
+    EXPECT_THAT(HourlyBars(), ElementsAre(ContainsRegex(R"(\+[0-9,]+ Subsidy)")));
+    Do("back");
+
+    EndHour(9);
+    Do("language Japanese");
+    EXPECT_THAT(TextOf("infoText"), StartsWith("本日の運行は終了しました"));
+    EXPECT_THAT(HourlyBars(), ElementsAre(HasSubstr("補助金"), HasSubstr("号に乗車"), HasSubstr("号に乗車")));
+
+    GameConfig::Instance().ShowSeasonRank = 1;
+    Wait(2.1);
+    Do("language German");
+    EXPECT_EQ(TextOf("seasonPassBtn"), fmt::format("Ansehen {}", GameConfig::Instance().EnableSeasonRank));
 }
 
 TEST_F(MainScreen, StarMeterFillsAtTheTenthStarAndPaysOnceWhenTheCashLands) {
