@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/Messenger.h"
 #include "theme/PageKit.h"
@@ -81,6 +82,13 @@ void BuildingCountDownItem::Init(FacilityController& facility) {
     districtRecordData = &facility.GetDistrictController().GetDistrictRecordData();
     ShowAt(facility.WorldUIPosition().Position());
     Refresh();
+}
+
+void BuildingCountDownItem::OnCreate() {
+    // The units of the time left are words of the language.
+    Localization::OnLanguageChanged().Add(*this, [this] {
+        if (facilityController && Object().IsActive()) Refresh();
+    });
 }
 
 void BuildingCountDownItem::OnUpdate() {

@@ -75,6 +75,7 @@ public:
     void Init(FacilityController& facility);
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     void Refresh();
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "data/record/RecordManager.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
@@ -8,6 +10,7 @@
 #include "tests/support/PlayTest.h"
 #include "world/camera/CameraController.h"
 #include "world/districts/DistrictsManager.h"
+#include "world/indicators/CountDownItems.h"
 #include "world/indicators/PassengerItems.h"
 #include "world/indicators/StarItem.h"
 #include "world/indicators/WorldUI.h"
@@ -210,6 +213,16 @@ TEST_F(Indicators, ABuildShowsItsTimeUntilItEndsAndThenItsHint) {
     shop.Building(2);
     Do("wait 0.5");
     EXPECT_EQ(Shown<HintItem>().size(), otherHints);
+}
+
+TEST_F(Indicators, ABuildsTimeLeftIsToldInANewLanguageAtOnce) {
+    Do("give cash 100000000");
+    FirstOf(FacilityType::SupermarketMainBody).GetDistrictController().Building(1);
+    Do("wait 0.5");
+    const Label& timeLeft = *Shown<BuildingCountDownItem>().at(0)->Object().GetInChildren<Label>();
+    EXPECT_THAT(timeLeft.Text(), testing::MatchesRegex("[0-9hms]+"));
+    Do("language Japanese");  // No frame passes.
+    EXPECT_THAT(timeLeft.Text(), testing::ContainsRegex("秒|分|時間"));
 }
 
 }  // namespace
