@@ -23,6 +23,8 @@ int main(int argc, char** argv) try {
 
     Engine::DesktopHost(kProductName, size, options).Run(Railway::StartGame);
 } catch (const std::exception& error) {
+    // A player who started the game from a launcher sees no terminal.
     fmt::print(stderr, "railway: {}\n", error.what());
+    Engine::DesktopHost::ShowFailure(Railway::kProductName, error.what());
     return 1;
 }

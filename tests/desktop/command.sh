@@ -6,11 +6,12 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 cd "$scratch"
 
-# refuses WORDS COMMAND...: the command ends with status 1 and a message that has those words.
+# refuses WORDS COMMAND...: the command ends with status 1 and a message that has those words. On a display it would
+# also show the message in a box and wait for that to be closed; with a video driver that shows nothing it must not.
 refuses() {
     local words=$1 status=0
     shift
-    timeout 60 "$@" 2>message || status=$?
+    timeout 60 env SDL_VIDEODRIVER=offscreen "$@" 2>message || status=$?
     [[ $status == 1 ]] && grep -q "^railway: .*$words" message && return
     echo "expected '$words' and status 1, got $status from: $*"
     cat message

@@ -99,6 +99,10 @@ void DesktopHost::Run(const Action& start) {
     if (application.Failure()) throw FatalError(*application.Failure());
 }
 
+void DesktopHost::ShowFailure(const std::string& title, const std::string& reason, const MessageBox& box) {
+    if (Window::IsDisplayOpen()) box(title, reason);
+}
+
 DesktopHost::QuitSignals::QuitSignals() {
     OpenSignalPipe();
     reader = std::thread([] {

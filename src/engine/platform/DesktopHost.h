@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/platform/Window.h"
@@ -20,6 +21,12 @@ public:
 
     /// Calls `start` and runs frames until the quit.
     void Run(const Action& start);
+
+    using MessageBox = std::function<void(const std::string& title, const std::string& text)>;
+    /// Where a display is open, shows in `box` what keeps the game from starting or going on, and returns once the
+    /// player has closed it. Without one it does nothing: the line on the terminal is all there is.
+    static void ShowFailure(const std::string& title, const std::string& reason,
+                            const MessageBox& box = Window::ShowMessageBox);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <cstdio>
+#include <sstream>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -29,6 +30,27 @@ glm::ivec2 FittingSize() {
 std::string GlText(GLenum name) {
     const GLubyte* text = glGetString(name);
     return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool ShowsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+/// SDL's boxes break lines only where the text does, and the failures are worded in one line.
+std::string InLines(const std::string& text) {
+    constexpr std::size_t kLongestLine = 80;
+    std::string lines, word;
+    std::size_t lineLength = 0;
+    for (std::istringstream words(text); words >> word;) {
+        if (lineLength > 0) {
+            const bool fits = lineLength + 1 + word.size() <= kLongestLine;
+            lines += fits ? ' ' : '\n';
+            lineLength = fits ? lineLength + 1 : 0;
+        }
+        lines += word;
+        lineLength += word.size();
+    }
+    return lines;
 }
 
 bool IsSoftware(const std::string& renderer) {
@@ -61,8 +83,7 @@ void Window::Close::operator()(void* context) const {
 
 Window::Window(const std::string& title, std::optional<glm::ivec2> size) : video(nullptr) {
     // Without a display SDL falls back on drivers that show nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+    if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error("There is no display to open a window on");
     Open(title, size ? *size : FittingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
@@ -131,6 +152,18 @@ void Window::DescribeGraphics() const {
     info.displayWidth = mode.w;
     info.displayHeight = mode.h;
     info.refreshRate = mode.refresh_rate;
+}
+
+bool Window::IsDisplayOpen() try {
+    const Video video(nullptr);
+    return !ShowsNothing(SDL_GetCurrentVideoDriver());
+} catch (const std::runtime_error&) {
+    return false;
+}
+
+void Window::ShowMessageBox(const std::string& title, const std::string& text) {
+    // SDL needs no video for this.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), InLines(text).c_str(), nullptr);
 }
 
 glm::ivec2 ParseSize(const std::string& text) {

@@ -32,6 +32,11 @@ public:
     /// Fills in Device::Graphics for the current run.
     void DescribeGraphics() const;
 
+    /// Whether a window would be seen: a display is open, and the video driver is not one that shows nothing.
+    static bool IsDisplayOpen();
+    /// An error box with `text` and an OK button, on its own; returns once the player has closed it.
+    static void ShowMessageBox(const std::string& title, const std::string& text);
+
 private:
     struct Video {
         explicit Video(const char* driver);

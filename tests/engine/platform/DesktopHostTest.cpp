@@ -42,5 +42,45 @@ TEST(RealWindow, AnswersARealMouse) {
     EXPECT_EQ(wheel, 1);
 }
 
+/// Sets or, with null, removes an environment variable for the test's lifetime.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) this->old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~Environment() { old ? setenv(name, old->c_str(), 1) : unsetenv(name); }
+    Environment(const Environment&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> old;
+};
+
+TEST(RealWindow, ShowsWhatStopsTheGameInABoxOnlyOnADisplay) {
+    if (!std::getenv("RAILWAY_TEST_DISPLAY")) GTEST_SKIP() << "ctest runs this one on a display of its own";
+    std::vector<std::string> shown;
+    const auto show = [&](const char* reason) {
+        DesktopHost::ShowFailure("Box test", reason, [&](const std::string& title, const std::string& text) {
+            shown.push_back(title + ": " + text);
+        });
+    };
+
+    show("On the display");
+    {
+        const Environment driver("SDL_VIDEODRIVER", "offscreen");
+        show("Offscreen");
+    }
+    {
+        const Environment driver("SDL_VIDEODRIVER", "dummy");
+        show("Dummy");
+    }
+    {
+        const Environment display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+        show("Without a display");
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"Box test: On the display"});
+}
+
 }  // namespace
 }  // namespace Engine
