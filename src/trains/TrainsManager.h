@@ -21,7 +21,7 @@ inline constexpr int kSeatsPerTrain = 40;
 struct PlatformInfo {
     int Id = 0;  ///< Its facility.
     int TrainId = -1;
-    /// Those who hold a seat. They stay listed after boarding, until the next hour.
+    /// Those who hold a seat, until they are sent elsewhere. They stay listed after boarding, until the next hour.
     std::vector<Handle<PassengerController>> PassengerControllers{};
 };
 
@@ -54,6 +54,9 @@ public:
     static int SeatBudget(int waiting, int trains);
     /// Gives the passenger a seat on one of the hour's trains. `platformId` is where, or -1.
     bool TryGetSeat(PassengerController& passengerController, int& platformId);
+    /// Takes a seat holder whom something sends elsewhere off that platform's list: it neither boards nor pays. The
+    /// seat is not given back to the hour's budget.
+    void CancelSeat(const PassengerController& passengerController, int platformId);
     bool IsBoardingTime() const { return isBoardingTime; }
     void StopGetInPlatform() { isBoardingTime = false; }
     /// Calls the seat holders to the doors and books their tickets.

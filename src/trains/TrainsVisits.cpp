@@ -40,6 +40,12 @@ bool TrainsManager::TryGetSeat(PassengerController& passengerController, int& pl
     return true;
 }
 
+void TrainsManager::CancelSeat(const PassengerController& passengerController, int platformId) {
+    auto& seats = platformInfos.at(platformId).PassengerControllers;
+    const auto seat = std::ranges::find(seats, &passengerController, &Handle<PassengerController>::Get);
+    if (seat != seats.end()) seats.erase(seat);
+}
+
 void TrainsManager::PassengerOnBoarding(int platformId) {
     const PlatformInfo& platform = platformInfos.at(platformId);
     if (platform.TrainId < 0) return;

@@ -175,9 +175,22 @@ TEST_F(Android, EachPurchaseIsAnsweredOnceAlsoWhenItsCallbackStartsTheNext) {
     activity.Call("Answer", {"AppGooglePlayHandler", "OnPurchaseCompleted", "gems"});
     RunFrames(1);
     EXPECT_THAT(heard, ElementsAre("failed UNAVAILABLE", "bought gems"));
+}
 
-    EXPECT_THAT([] { AppManager::PurchaseInApp("", {}, {}); }, ThrowsMessage<JavaError>(HasSubstr("no billing")));
-    EXPECT_THROW(activity.Call("ShowBanner", {1}), JavaError);
+TEST_F(Android, WhatTheActivityThrowsOrLacksIsAWarningAndAnswersNothing) {
+    AppManager::PurchaseInApp("", {}, {});
+    activity.Call("ShowBanner", {1});
+    EXPECT_FALSE(activity.CallBool("IsGone"));
+    EXPECT_EQ(activity.CallInt("HideLogo"), 0);
+    EXPECT_EQ(activity.CallText("GetPriceById", {1}), "");
+    EXPECT_THAT(TakeWarnings(), ElementsAre("MainActivity PurchaseInApp: java.lang.IllegalStateException: no billing",
+                                            HasSubstr("MainActivity ShowBanner: java.lang.NoSuchMethodError"),
+                                            HasSubstr("MainActivity IsGone: java.lang.NoSuchMethodError"),
+                                            HasSubstr("MainActivity HideLogo: java.lang.NoSuchMethodError"),
+                                            HasSubstr("MainActivity GetPriceById: java.lang.NoSuchMethodError")));
+
+    AdsManager::HideBanner();
+    EXPECT_EQ(TakeCalls(), "HideBanner\n");
 }
 
 TEST_F(Android, PricesVersionsAndLinks) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/RecordLinks.h"
+#include "data/config/AttributionConfig.h"
 #include "data/config/GameConfig.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/core/GameSettingsPrefs.h"
@@ -95,14 +96,17 @@ TEST_F(RecordRulesTest, OnlyALaterDayResetsTheDay) {
 
 TEST_F(RecordRulesTest, CountsTheStartsOfTheSecondDayAndReportsTheFirst) {
     AnalyticsManager::Init();
-    int reports = 0;
-    AnalyticsManager::Observe().onAttribution.Add(RecordManager::Instance(), [&](const std::string&) { ++reports; });
+    std::vector<std::string> reports;
+    AnalyticsManager::Observe().onAttribution.Add(RecordManager::Instance(),
+                                                  [&](const std::string& token) { reports.push_back(token); });
     for (auto [wait, count] : {std::pair{24h, 0}, {6h, 1}, {10h, 2}, {10h, 2}}) {
         Wait(wait);
         Record().Login();
         EXPECT_EQ(Record().GetAnalyticsData("SecondDayLoginCount"), count);
-        EXPECT_EQ(reports, std::min(count, 1));
+        EXPECT_EQ(reports.size(), std::min(count, 1));
     }
+    EXPECT_THAT(reports, ElementsAre(AttributionConfig::Instance().TokenOf("SecondDayLoginCount")));
+    EXPECT_THAT(reports, testing::Each(testing::MatchesRegex("[a-z0-9]{6}")));
     EXPECT_FALSE(Record().IsFirstDay());
     EXPECT_TRUE(Record().IsIn3Day());
 }

@@ -1,6 +1,7 @@
 // The rules of RecordData that go by the device's clock.
 
 #include "data/RecordLinks.h"
+#include "data/config/AttributionConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/record/RecordData.h"
 #include "data/record/Saturating.h"
@@ -20,8 +21,6 @@ constexpr TimeSpan kLongestBoost = 2h;
 constexpr TimeSpan kSpPackWindow = days(7);
 /// The first offers of a new game have no discount.
 constexpr int kRefreshesBeforeDiscounts = 2;
-/// The attribution event for a player who comes back on the second day.
-constexpr const char* kSecondDayToken = "d2k7vq";
 
 const Railway::GameConfig& Config() {
     return Railway::GameConfig::Instance();
@@ -45,7 +44,8 @@ void RecordData::Login() {
         diamond = Config().InitDiamondCount;
     } else if (!IsFirstDay() && Since(firstLoginDate) <= days(2)) {
         AddAnalyticsData("SecondDayLoginCount", 1);
-        if (GetAnalyticsData("SecondDayLoginCount") == 1) AnalyticsManager::AdjustSetEvent(kSecondDayToken);
+        if (GetAnalyticsData("SecondDayLoginCount") == 1)
+            AnalyticsManager::AdjustSetEvent(Railway::AttributionConfig::Instance().TokenOf("SecondDayLoginCount"));
     }
 }
 

@@ -41,7 +41,7 @@ bool PassengerController::MakeWayForBuild() {
 
     StopInteractionEffects();
     if (!facility.IsMainBody()) Object().SetPosition(district.MainBodyController().GetRandomPosition());
-    seatPlatformId = 0;
+    DropSeat();
     SetSpeed(aiSpeed);
     LeavePoint();
     InteractionPoint* refuge = Hall().GetPoint();
@@ -64,6 +64,12 @@ bool PassengerController::TakeSeat() {
     LeavePoint();
     WalkOrLeave(DistrictsManager::Facility(platformId).GetPoint(), PassengerRouteType::Platform);
     return true;
+}
+
+void PassengerController::DropSeat() {
+    if (seatPlatformId == 0) return;
+    if (TrainsManager* trains = TrainsManager::InstanceOrNull()) trains->CancelSeat(*this, seatPlatformId);
+    seatPlatformId = 0;
 }
 
 bool PassengerController::IsNearEnoughToLookAhead() const {
@@ -114,7 +120,7 @@ void PassengerController::CheckNextFacilityAvailable() {
 bool PassengerController::GoOnToNextFacility(FacilityController& facility) {
     const int nextId = facility.GetNextAvailableFacilityIdRandom(*this);
     if (nextId <= 0) return false;
-    seatPlatformId = 0;
+    DropSeat();
     LeavePoint();
     WalkOrLeave(DistrictsManager::Facility(nextId).GetPoint(this), facility.GetPassengerRouteType());
     return true;

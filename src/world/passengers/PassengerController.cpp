@@ -65,7 +65,8 @@ void PassengerController::Reclaim() {
     TransTo(PassengerState::Sleep);
     targetPoint = lastPoint = nullptr;
     routeController = nullptr;
-    targetFacilityId = seatPlatformId = 0;
+    DropSeat();
+    targetFacilityId = 0;
     lastCheckTime.reset();
     ++life;
     PassengersManager::Reclaim(*this);
@@ -190,7 +191,7 @@ void PassengerController::InteractionTimeSpeedUp(float speedUpDuration) {
 void PassengerController::TransToMoveAlongRoute(PassengerRouteType routeType) {
     LeavePoint();
     TransTo(PassengerState::Exit);
-    seatPlatformId = 0;
+    DropSeat();
     routeController = PassengerRouteManager::RandomRoute(routeType);
     if (!routeController) routeController = PassengerRouteManager::RandomRoute(PassengerRouteType::Entrance);
     if (!routeController) return Reclaim();

@@ -86,6 +86,8 @@ private:
     // What interrupts any state. Each tells whether it did. (PassengerChoices.cpp)
     bool MakeWayForBuild();
     bool TakeSeat();
+    /// For one who holds a seat and is sent elsewhere: the platform no longer counts on it.
+    void DropSeat();
 
     // The states: the way into each, and its step.
     void TransTo(PassengerState next);

@@ -3,6 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "services/tasks/TaskManager.h"
 #include "tests/world/passengers/CrowdTest.h"
 #include "world/crowd/Character.h"
 #include "world/passengers/PassengerShadowsManager.h"
@@ -15,14 +16,17 @@ using enum PassengerState;
 
 class Passengers : public CrowdTest {
 protected:
+    static const std::vector<Handle<PassengerController>>& Seats() {
+        return TrainsManager::Instance().PlatformInfos().at(kFirstPlatform).PassengerControllers;
+    }
+
     /// A lone passenger in the hall, who has just been given a seat on a train at the first platform.
     PassengerController& Seated() {
         ScheduleTrains(1);
         SendEverybodyHome();
         for (int i = 0; i < 30; ++i) SpawnAt(kHallFloor);
-        const auto& seats = TrainsManager::Instance().PlatformInfos().at(kFirstPlatform).PassengerControllers;
-        GetPlayer().WaitUntil(35, [&] { return !seats.empty(); });
-        PassengerController& passenger = *seats.at(0);
+        GetPlayer().WaitUntil(35, [&] { return !Seats().empty(); });
+        PassengerController& passenger = *Seats().at(0);
         for (int i = PassengersManager::PassengerCount() - 1; i >= 0; --i)
             if (const auto other = PassengersManager::Passengers()[i]; other != &passenger) other->Reclaim();
         return passenger;
@@ -116,6 +120,7 @@ TEST_F(Passengers, SeatHolderBoardsWhileOthersGetOff) {
     Do("events");
     ASSERT_TRUE(WaitForState(passenger, GetOn, 25));
     EXPECT_EQ(TrainController::State(), TrainState::PassengerOnBoarding);
+    EXPECT_GT(TrainsManager::Instance().ClockTotalCash(), 0);
     EXPECT_GE(PassengersManager::Counts().spawned - spawned, 3 * 4);
     ASSERT_TRUE(WaitForState(passenger, Sleep, 6));
     EXPECT_EQ(PassengersManager::Counts().boarded, 1);
@@ -143,9 +148,25 @@ TEST_F(Passengers, SeatIsLostWhenABuildSendsItsHolderBack) {
     TrainsManager::Instance().StopGetInPlatform();
     District(kBoardingAreaId).Building(2);
     GetPlayer().Step();
+    EXPECT_THAT(Seats(), testing::IsEmpty());
     passenger.GetOnTrain(kFirstPlatform);
     EXPECT_EQ(passenger.State(), Walk);
     EXPECT_EQ(passenger.TargetFacilityId(), kHallFloor);
+}
+
+TEST_F(Passengers, OneWhomABuildSendsBackNeitherPaysNorCountsForTheTask) {
+    int task = 0;
+    while (TableManager::TbTasks()[task].taskType != TaskType::PassengerCount) ++task;
+    Record().CurTaskIndex = {{0, task}};
+    TaskManager::Instance().Init();
+    const PassengerController& passenger = Seated();
+    District(kBoardingAreaId).Building(2);
+    GetPlayer().Step();
+
+    ASSERT_TRUE(GetPlayer().WaitUntil(30, [] { return TrainController::State() == TrainState::PassengerOnBoarding; }));
+    EXPECT_EQ(TrainsManager::Instance().ClockTotalCash(), 0);
+    EXPECT_EQ(TaskManager::Instance().GetCurNormalTaskValue(task), 0);
+    EXPECT_NE(passenger.State(), GetOn);
 }
 
 TEST_F(Passengers, EachHasAShadowUpToTheLimitAndTheZoomsLevelOfDetail) {
