@@ -177,6 +177,40 @@ TEST_F(Tutorial, MaskPassesOnOnlyWhatIsInItsHole) {
     EXPECT_TRUE(opensTasks());
 }
 
+TEST_F(Tutorial, TheOpeningSwipeIsAskedForInWordsWhileNoSlotAsksForATap) {
+    options.skipsTutorial = false;
+    Do("start");
+    const GuideManager& guide = GuideManager::Instance();
+    std::string lastWords;
+    for (bool swiped = false; !swiped;) {
+        ASSERT_EQ(Phase(), "StartPhase") << "The phase has no swipe.";
+        const Label* text = DialogManager::Instance().FinishedText();
+        if (text) lastWords = text->Text();
+        if (guide.DragEnable && guide.Target()) {
+            EXPECT_THAT(lastWords, testing::HasSubstr("Swipe"));
+            const Json ui = Do("ui");
+            for (const Json& control : ui["controls"])
+                EXPECT_FALSE(control["path"].get<std::string>().ends_with("/addBtn")) << control["path"];
+            swiped = true;
+        }
+        // One thing that the guide asks for at a time.
+        Do(text || guide.Target() ? "fails follow-guide 0" : "wait 0.1");
+    }
+    Do("follow-guide 420");
+}
+
+TEST_F(Tutorial, AButtonsTipLeavesTheLineAboveTheButtonFree) {
+    Do("start");
+    AnchoredRect& button = Playtest::FindControl("MainPage/shopBtn");
+    GuideManager::Instance().Guide(button, GuideShapeType::Rect, GuideTipType::Rect);
+    const Rect hole = button.ScreenRect();
+    for (int moment = 0; moment < 4; ++moment) {
+        Do("wait 0.27");
+        for (Image* image : Playtest::FindControl("rectTip").Object().GetAllInChildren<Image>())
+            EXPECT_LT(AnchoredRect::Of(image->Object()).ScreenRect().min.y, hole.max.y) << image->Object().Name();
+    }
+}
+
 /// By seed, screen size and whether the player is clumsy.
 class TutorialLong : public Tutorial, public testing::WithParamInterface<std::tuple<int, int, bool>> {};
 

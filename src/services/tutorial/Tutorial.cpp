@@ -100,10 +100,11 @@ Lesson Timetable() {
         Tap(Pages().MainInfoBarPage, "trainTimeTableBtn", CircleLeft, 0.2f),
         Tap(Pages().TrainSetDestinationPage, "selectCarButton", CircleLeft, 1),
         Tap(Pages().TrainSetDestinationPage, "confirmBtn", Rect, 1),
-        Say({"Guide_Timetable"}),
+        // The swipe comes before the planning, while no slot offers itself to a tap.
+        Say({"Guide_Timetable", "Guide_Swipe"}),
+        ScrollTo(Pages().TrainTimeTablePage, "levelScroller", 0.3f),
         Tap(Pages().TrainTimeTablePage, "modifyBtn", Rect, 0.2f),
         Tap(Pages().TrainTimeTablePage, "selectButton", CircleLeft),
-        ScrollTo(Pages().TrainTimeTablePage, "levelScroller", 0.3f),
         Tap(Pages().TrainTimeTablePage, "Cell 45 to 49/Platform1/addBtn", CircleLeft, 0.3f),
         Tap(Pages().TrainTimeTablePage, "confirmBtn", Rect),
         // Behind the page, so that nobody sees them appear.

@@ -11,6 +11,9 @@ namespace {
 constexpr float kAboveEdge = 228;
 /// Far enough to take the station master's cap off the screen too.
 constexpr float kBelowEdge = -840;
+/// How far the station master's portrait reaches above the box: he looks over its edge from the chest up, and so
+/// leaves the line of a page just above the box readable.
+constexpr float kMascotRise = 270;
 
 void AnimateDialog(SceneObject& dialog) {
     AnchoredRect& box = AnchoredRect::Of(*dialog.FindDescendant("Box"));
@@ -28,7 +31,7 @@ View DialogManager::BuildLayout() {
     View name = Row(Text("Guide_Name", kTitle.Sized(44))).On("pill", kHeader).Pad(42, 0).Height(78);
     View arrow = Stack(Icon("icon_pointer", 60).Bobbing()).Pin(kBottomRight, {-30, 24}).Bind(nextArrow);
     View box =
-        Stack(TrainMasterRenderer::Portrait(444).Pin(kTopLeft, {-48, 372}),
+        Stack(TrainMasterRenderer::Portrait(444).Pin(kTopLeft, {-48, kMascotRise}),
               View("Ground").On("panel").Cover(Padding::All(-24)),
               Paragraph({}, kBody.Sized(46)).Arrange(Align::Start, Align::Start).Bind(dialogueText, "dialogueText"),
               name.CenterOn(kTop, {18, 0}), std::move(arrow))

@@ -26,7 +26,11 @@ void GuideManager::Guide(AnchoredRect& hole, GuideShapeType guideShapeType, Guid
     mask->material = isCircle ? circleMat : rectMat;
     GuideBase& shape = isCircle ? *circleGuide : *rectGuide;
     shape.Guide(hole, scale, scaleDuration, moveDuration);
-    ShowTip(guideTipType, shape.Center());
+    // A button's hand taps the right half, which its caption leaves free, so that it hides neither the caption nor
+    // the line above the button.
+    constexpr float kButtonTipShift = 0.28f;
+    const float shift = guideTipType == GuideTipType::Rect ? hole.Size().x * kButtonTipShift : 0;
+    ShowTip(guideTipType, shape.Center() + Vector2{shift, 0});
 
     rim->SetActive(!isCircle);
     rim->SetAnchoredPosition(shape.Center());

@@ -54,14 +54,6 @@ View ScrollTip() {
     });
 }
 
-/// An arrow from above, which leaves a button's caption free.
-View RectTip() {
-    return Tip("rectTip", [](SceneObject& tip) {
-        Icon("icon_pointer", 144).BuildUnder(tip);
-        return Clip(0.8f).SlideY(LastChild(tip), {{0, 174}, {0.5f, 132, Easing::InQuad}, {1, 174, Easing::OutQuad}});
-    });
-}
-
 }  // namespace
 
 View GuideManager::BuildLayout() {
@@ -80,7 +72,8 @@ View GuideManager::BuildLayout() {
         .Add(TapTip("circleLeftBottomTip", {1, -1}).Bind(tips))
         .Add(TapTip("circleRightBottomTip", {-1, -1}).Bind(tips))
         .Add(ScrollTip().Bind(tips))
-        .Add(RectTip().Bind(tips));
+        // A hand, as over a circle: an arrow from above would hide the line above a button.
+        .Add(TapTip("rectTip", {1, 1}).Bind(tips));
 }
 
 }  // namespace Railway
