@@ -31,7 +31,7 @@ void UpdateStation(benchmark::State& state) {
 }
 BENCHMARK(UpdateStation)->ArgName("passengers")->Arg(675)->Arg(5000)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
-/// For scale: the fully built station with the crowd that it draws by itself, five minutes after it was built, when
+/// For scale: the fully built station with the crowd that it gathers by itself, five minutes after it was built, when
 /// that has stopped growing.
 void UpdateStationLeftAlone(benchmark::State& state) {
     Player player({.skipsTutorial = true});
